@@ -1,0 +1,45 @@
+#pragma once
+// The system's one key-value dictionary: entries kept in insertion order, keys
+// compared without regard to letter case, each key at most once. Values are
+// held as text; every record, data file and undo snapshot uses this class.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class Dict
+{
+public:
+    struct Eintrag
+    {
+        QString Key;
+        QString Value;
+    };
+
+    // Adds the entry at the end, or replaces the value of an existing key in place.
+    void Set(const QString &key, const QString &value);
+    void Set(const QString &key, int32_t value);
+    void Set(const QString &key, int64_t value);
+    void Set(const QString &key, bool value) = delete; // Booleans go through BoolZuInt
+    void Set(const QString &key, const char *value) { Set(key, QString::fromUtf8(value)); }
+
+    bool HasKey(const QString &key) const;
+    // The value, or def when the key is absent.
+    QString Value(const QString &key, const QString &def = QString()) const;
+    // The value read as an integer (TextZuInt), or def when the key is absent.
+    int32_t Int(const QString &key, int32_t def) const;
+    bool Remove(const QString &key);
+    void Clear();
+
+    int Count() const { return static_cast<int>(m_Eintraege.size()); }
+    const std::vector<Eintrag> &Eintraege() const { return m_Eintraege; }
+    QStringList Keys() const;
+
+    bool operator==(const Dict &o) const;
+
+private:
+    std::vector<Eintrag> m_Eintraege;
+    QHash<QString, int> m_Index; // lower-case key -> position
+};

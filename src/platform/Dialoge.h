@@ -1,0 +1,38 @@
+#pragma once
+// The one seam for every modal dialog of the program: message boxes, file and
+// folder dialogs and pop-up menus. The product uses Qt's dialogs; tests install
+// a scripted implementation so no test ever blocks on a real modal dialog.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class DialogSeam
+{
+public:
+    virtual ~DialogSeam() = default;
+    // A modal message with one or two buttons; true when the action button was chosen.
+    virtual bool Meldung(const QString &titel, const QString &text, const QString &aktion,
+                         const QString &zweiter) = 0;
+    // Open dialog; filter in Qt form ("Norlu-Projekt (*.Norlu)"). Empty list when cancelled.
+    virtual QStringList DateienOeffnen(const QString &titel, const QString &ordner,
+                                       const QString &filter, bool mehrere) = 0;
+    // Save dialog; empty when cancelled.
+    virtual QString DateiSpeichern(const QString &titel, const QString &vorschlag,
+                                   const QString &filter) = 0;
+    // Folder dialog; empty when cancelled.
+    virtual QString OrdnerWaehlen(const QString &titel, const QString &ordner) = 0;
+    // Pop-up menu at a screen position; the chosen entry's index, or -1. An entry
+    // "-" is a separator.
+    virtual int PopupMenu(const QStringList &eintraege, const QPoint &pos) = 0;
+};
+
+// The dialogs in use; never null (Qt's dialogs until someone installs another).
+DialogSeam &Dialoge();
+// Installs a replacement (tests); null restores Qt's dialogs. Returns the previous one.
+DialogSeam *DialogeSetzen(DialogSeam *seam);
+
+// The parent window of modal dialogs (the main window once it exists).
+inline QWidget *DialogEltern = nullptr;

@@ -1,0 +1,45 @@
+#include "common/Dict.h"
+
+#include <gtest/gtest.h>
+
+TEST(Dict, KeysIgnoreCaseAndKeepInsertionOrder)
+{
+    Dict d;
+    d.Set("Norlu_Projekt", "---");
+    d.Set("P0_Typ", int32_t{3});
+    d.Set("p0_typ", int32_t{4}); // same key: replaced in place
+    d.Set("END----", "---");
+    ASSERT_EQ(d.Count(), 3);
+    EXPECT_EQ(d.Keys(), (QStringList{"Norlu_Projekt", "P0_Typ", "END----"}));
+    EXPECT_EQ(d.Value("P0_TYP"), "4");
+    EXPECT_TRUE(d.HasKey("end----"));
+}
+
+TEST(Dict, MissingKeysGiveTheDefaultAndBadNumbersReadLeniently)
+{
+    Dict d;
+    d.Set("A", "12abc");
+    d.Set("B", "junk");
+    d.Set("C", " -7");
+    d.Set("D", "99999999999");
+    EXPECT_EQ(d.Int("A", 5), 12);
+    EXPECT_EQ(d.Int("B", 5), 0);
+    EXPECT_EQ(d.Int("C", 5), -7);
+    EXPECT_EQ(d.Int("D", 5), INT32_MAX);
+    EXPECT_EQ(d.Int("X", 5), 5);
+    EXPECT_EQ(d.Value("X", "dflt"), "dflt");
+}
+
+TEST(Dict, RemoveKeepsTheIndexOfLaterEntries)
+{
+    Dict d;
+    d.Set("a", "1");
+    d.Set("b", "2");
+    d.Set("c", "3");
+    EXPECT_TRUE(d.Remove("A"));
+    EXPECT_FALSE(d.Remove("a"));
+    EXPECT_EQ(d.Value("c"), "3");
+    d.Set("C", "4");
+    EXPECT_EQ(d.Keys(), (QStringList{"b", "c"}));
+    EXPECT_EQ(d.Value("c"), "4");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Scripted answers for the dialog seam. Tests queue answers; every dialog shown
+// is recorded. A dialog with no queued answer takes the second (cancel) button,
+// an empty file name or -1, so an unexpected dialog never blocks.
+
+#include "platform/Dialoge.h"
+
+#include <QQueue>
+#include <QStringList>
+
+struct GezeigteMeldung
+{
+    QString Titel, Text, Aktion, Zweiter;
+};
+
+class ScriptDialoge : public DialogSeam
+{
+public:
+    ScriptDialoge();
+    ~ScriptDialoge() override;
+    static ScriptDialoge *Aktiv(); // the instance installed by the test main
+
+    QQueue<bool> MeldungAntworten;
+    QQueue<QStringList> DateiAntworten; // open dialogs
+    QQueue<QString> SpeichernAntworten;
+    QQueue<QString> OrdnerAntworten;
+    QQueue<int> MenuAntworten;
+
+    QList<GezeigteMeldung> Meldungen;
+    QList<QStringList> Menus;
+
+    void Leeren();
+
+    bool Meldung(const QString &titel, const QString &text, const QString &aktion,
+                 const QString &zweiter) override;
+    QStringList DateienOeffnen(const QString &titel, const QString &ordner, const QString &filter,
+                               bool mehrere) override;
+    QString DateiSpeichern(const QString &titel, const QString &vorschlag, const QString &filter) override;
+    QString OrdnerWaehlen(const QString &titel, const QString &ordner) override;
+    int PopupMenu(const QStringList &eintraege, const QPoint &pos) override;
+};
