@@ -34,7 +34,8 @@ inline std::function<void()> WartenThreadsPoll;
 // One pass of the pump: serial poll, then cooperative turns, then the clock's idle step.
 void WartenPass();
 
-// Returns after at least ms milliseconds, pumping meanwhile. 0 or less returns at once.
+// Returns after at least ms milliseconds, pumping meanwhile, or as soon as
+// Beenden is set. 0 or less returns at once without a pass.
 void Warten(int32_t ms);
 
 // Pumps until bedingung() is true (true), or until timeoutMs passed or Beenden
