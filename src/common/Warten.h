@@ -28,8 +28,9 @@ WartenUhr *UhrSetzen(WartenUhr *uhr);
 
 // Polls the serial link; set by whoever owns the open link (the driver).
 inline std::function<void()> WartenSeriellPoll;
-// Runs due turns of the cooperative threads; set by their scheduler.
-inline std::function<void()> WartenThreadsPoll;
+void KoopThreadsPoll(); // platform/KoopThread.h
+// Runs due turns of the cooperative threads.
+inline std::function<void()> WartenThreadsPoll = KoopThreadsPoll;
 
 // One pass of the pump: serial poll, then cooperative turns, then the clock's idle step.
 void WartenPass();

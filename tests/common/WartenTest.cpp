@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         alt = UhrSetzen(&uhr);
+        altThreads = WartenThreadsPoll;
         WartenSeriellPoll = [this] { ++seriell; };
         WartenThreadsPoll = [this] { ++threads; };
     }
@@ -27,11 +28,12 @@ protected:
     {
         UhrSetzen(alt);
         WartenSeriellPoll = nullptr;
-        WartenThreadsPoll = nullptr;
+        WartenThreadsPoll = altThreads;
         Beenden = false;
     }
     SimUhr uhr;
     WartenUhr *alt = nullptr;
+    std::function<void()> altThreads;
     int seriell = 0;
     int threads = 0;
 };
