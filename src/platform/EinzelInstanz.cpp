@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 EinzelInstanz::EinzelInstanz(const QString &sperrDatei)
     : m_Sperre(std::make_unique<QLockFile>(sperrDatei))
@@ -37,8 +36,12 @@ bool EinzelInstanz::Gehalten() const
 
 QString EinzelInstanz::StandardDatei()
 {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (ordner.isEmpty())
-        ordner = QDir::tempPath();
-    return ordner + "/Norlu.lock";
+    // Per user, like a named mutex of the user's session.
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!laufzeit.isEmpty() && QDir(laufzeit).exists())
+        return laufzeit + "/Norlu.lock";
+    QString benutzer = qEnvironmentVariable("USER");
+    if (benutzer.isEmpty())
+        benutzer = "unbekannt";
+    return QDir::tempPath() + "/Norlu-" + benutzer + ".lock";
 }
