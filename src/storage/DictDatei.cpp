@@ -178,6 +178,29 @@ void SpeicherFehlerMelden(const QString &pfad, const QString &fehler)
                         + "\n" + QDir::toNativeSeparators(pfad) + "\n" + fehler);
 }
 
+void LeseFehlerMelden(const QString &pfad, const QString &fehler)
+{
+    ProtokollZeile("Lesefehler " + pfad + " " + fehler);
+    MeldungAnzeigen(SprachText("Die Datei konnte nicht gelesen werden:",
+                               "The file could not be read:")
+                        + "\n" + QDir::toNativeSeparators(pfad) + "\n" + fehler);
+}
+
+bool FremdeDateiSichern(const QString &pfad)
+{
+    const QString bak = pfad + ".bak";
+    if (QFileInfo::exists(bak) && !QFile::remove(bak)) {
+        ProtokollZeile("Fremde Datei " + pfad + " nicht gesichert: " + bak + " nicht ersetzbar");
+        return false;
+    }
+    if (!QFile::copy(pfad, bak)) {
+        ProtokollZeile("Fremde Datei " + pfad + " nicht gesichert");
+        return false;
+    }
+    ProtokollZeile("Fremde Datei " + pfad + " gesichert als " + bak);
+    return true;
+}
+
 QString PfadOhneLaufwerk(const QString &pfad)
 {
     const qsizetype p = MarkerPos(pfad);

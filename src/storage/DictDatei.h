@@ -59,8 +59,13 @@ bool KopfPasst(const QString &ersteZeile, const QString &art);
 DateiStatus DatenDateiLesen(const QString &pfad, const QString &art, Dict &dict,
                             QString *fehler = nullptr);
 
-// Shows the message that a data file could not be written and logs it.
+// Shows the message that a data file could not be written, or read, and logs it.
 void SpeicherFehlerMelden(const QString &pfad, const QString &fehler);
+void LeseFehlerMelden(const QString &pfad, const QString &fehler);
+
+// Keeps a file of a foreign kind beside as name + ".bak" (replacing an older
+// one) before it is written anew, and logs it. False when it could not be kept.
+bool FremdeDateiSichern(const QString &pfad);
 
 // Paths inside the product's folder tree are stored from the marker "\Norlu\"
 // on (either separator), without what stands in front of it.
