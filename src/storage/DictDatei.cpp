@@ -230,3 +230,39 @@ bool DateiVorhanden(const QString &pfad)
     const QString p = PfadMitLaufwerk(pfad);
     return !p.isEmpty() && QFileInfo::exists(p);
 }
+
+bool DatenDateiSpeichern(Dict &dict, const QString &art, const std::function<void(Dict &)> &inhalt,
+                         const QString &pfad)
+{
+    dict.Clear();
+    dict.Set("Norlu_" + art, "---");
+    if (inhalt)
+        inhalt(dict);
+    dict.Set("END----", "---");
+    QString fehler;
+    if (!DictSchreiben(dict, pfad, &fehler)) {
+        SpeicherFehlerMelden(pfad, fehler);
+        return false;
+    }
+    return true;
+}
+
+LadeErgebnis DatenDateiLaden(const QString &pfad, const QString &art, Dict &dict)
+{
+    QString fehler;
+    switch (DatenDateiLesen(pfad, art, dict, &fehler)) {
+    case DateiStatus::Gelesen:
+        return LadeErgebnis::Gelesen;
+    case DateiStatus::Fehlt:
+        dict.Clear();
+        return LadeErgebnis::Standard;
+    case DateiStatus::Fremd:
+        dict.Clear();
+        return FremdeDateiSichern(pfad) ? LadeErgebnis::Standard : LadeErgebnis::NurStandard;
+    case DateiStatus::Fehler:
+        break;
+    }
+    LeseFehlerMelden(pfad, fehler);
+    dict.Clear();
+    return LadeErgebnis::NurStandard;
+}

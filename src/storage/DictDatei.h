@@ -75,3 +75,21 @@ QString PfadOhneLaufwerk(const QString &pfad);
 QString PfadMitLaufwerk(const QString &pfad);
 // Whether a file or folder exists at the path completed by PfadMitLaufwerk.
 bool DateiVorhanden(const QString &pfad);
+
+// Writes a data file whole: the dictionary is emptied and gets the header
+// "Norlu_" + kind, what inhalt adds, and "END----". A failed write shows the
+// message; the result says whether the file was written.
+bool DatenDateiSpeichern(Dict &dict, const QString &art, const std::function<void(Dict &)> &inhalt,
+                         const QString &pfad);
+
+enum class LadeErgebnis
+{
+    Gelesen,       // the dictionary holds the file
+    Standard,      // missing, or foreign and kept beside: use defaults and write them
+    NurStandard,   // unreadable, or foreign and not kept: use defaults, leave the file alone
+};
+
+// The start of a loader that falls back to defaults. Foreign files are kept as
+// name + ".bak"; an unreadable file is reported. The dictionary is empty unless
+// the file was read.
+LadeErgebnis DatenDateiLaden(const QString &pfad, const QString &art, Dict &dict);

@@ -102,31 +102,10 @@ QString EigenesOS()
 
 void EinstellungenLaden()
 {
-    const QString pfad = PfadDat + Dateiname;
-    QString fehler;
-    switch (DatenDateiLesen(pfad, "Einstellungen", DictEinst, &fehler)) {
-    case DateiStatus::Gelesen:
-        EinstellungenAuslesen();
-        return;
-    case DateiStatus::Fehler:
-        // Run on defaults, but leave the unreadable file alone.
-        LeseFehlerMelden(pfad, fehler);
-        DictEinst.Clear();
-        EinstellungenAuslesen();
-        return;
-    case DateiStatus::Fremd:
-        if (!FremdeDateiSichern(pfad)) {
-            DictEinst.Clear();
-            EinstellungenAuslesen();
-            return;
-        }
-        break;
-    case DateiStatus::Fehlt:
-        break;
-    }
-    DictEinst.Clear();
+    const LadeErgebnis e = DatenDateiLaden(PfadDat + Dateiname, "Einstellungen", DictEinst);
     EinstellungenAuslesen();
-    EinstellungenSpeichern(true);
+    if (e == LadeErgebnis::Standard)
+        EinstellungenSpeichern(true);
 }
 
 void EinstellungenAuslesen()
