@@ -40,7 +40,13 @@ struct PrjSeite
     std::function<bool()> Vorhanden;       // a current project exists
     std::function<void()> DictErstellen;   // the project rebuilds DictPrj (header and end included)
     std::function<void()> AusDictLesen;    // a new project becomes current and reads DictPrj
-    std::function<void()> NachLaden;       // current objects, tool paths, lists, view and menus
+    // Restores the selection of the recent-project list after a failed load.
+    std::function<void(const QString &ordner, const QString &name)> ZeileWaehlen;
+    // After a load: current path, group and text, special functions, tool paths and pockets.
+    std::function<void()> Berechnen;
+    // Then, after the tool files were written: tool use, panels, tool list, magazine
+    // check, view fit and the menus back on their first pages.
+    std::function<void()> Anzeigen;
     std::function<void()> NachZurueck;     // the project restored by Back refreshes its display
 };
 
