@@ -8,6 +8,7 @@
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "model/tools/DatenMelden.h"
+#include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
 
 #include <QSerialPortInfo>
@@ -21,7 +22,15 @@ static int32_t Begrenzt(int32_t v, int32_t unten, int32_t oben)
     return v;
 }
 
-static const char *const AchsBuchstabe[3] = {"X", "Y", "Z"};
+// The prefix of axis a's keys; the letters are fixed at start, and a record
+// written before that still gets them.
+static QString AchsPraefix(size_t a)
+{
+    static const char *const fest[3] = {"X", "Y", "Z"};
+    const QString b = static_cast<qsizetype>(a) < AchsBuchstaben.size() ? AchsBuchstaben[static_cast<qsizetype>(a)]
+                                                                        : QString::fromLatin1(fest[a]);
+    return b + QStringLiteral("_");
+}
 
 ClassMaschine::ClassMaschine(int32_t nr)
 {
@@ -144,8 +153,8 @@ MaschAnzeigeWerte ClassMaschine::AnzeigeWerte(bool freigabe, const std::array<bo
     const QString label = QString::number(Nr + 1) + QStringLiteral(") ") + Name();
     w.InfoFrsMenu = titel + QStringLiteral(";") + label;
     w.InfoMaschine = titel + QStringLiteral(" : ") + label;
-    w.WkzKorEinstHoehe = WkzMmText2(WkzKorHoehe);
-    w.KorVorsch = WkzMmText2(VorschKor);
+    w.WkzKorEinstHoehe = MmText2(WkzKorHoehe);
+    w.KorVorsch = MmText2(VorschKor);
     if (FktWkzKorSchalter == 2) {
         w.WkzAutMan = SprachText("MANUELL", "MANUALLY");
         w.WkzKorMachenEnabled = false;
@@ -155,18 +164,18 @@ MaschAnzeigeWerte ClassMaschine::AnzeigeWerte(bool freigabe, const std::array<bo
     }
     w.WkzRueckzug = QString::number(RundeInt32(WkzRueckzug / 1000.0));
     for (size_t a = 0; a < 3; ++a)
-        w.KorPos[a] = WkzMmText2(WkzKorPos[a]);
+        w.KorPos[a] = MmText2(WkzKorPos[a]);
     for (size_t a = 0; a < 2; ++a) {
-        w.WkzWechsPos[a] = WkzMmText2(WkzWechselPos[a]);
-        w.ParkPos[a] = WkzMmText2(ParkPos[a]);
+        w.WkzWechsPos[a] = MmText2(WkzWechselPos[a]);
+        w.ParkPos[a] = MmText2(ParkPos[a]);
     }
     for (size_t a = 0; a < 3; ++a) {
         if (referenziert[a]) {
             w.RefStatusFarbe[a] = 0x009900;
-            w.RefStatus[a] = SprachText("Ref. OK", "Homing OK");
+            w.RefStatus[a] = ListenText(TxtRefStatus, 1);
         } else {
             w.RefStatusFarbe[a] = 0xF81818;
-            w.RefStatus[a] = SprachText("! Ohne Ref !", "! No Homing !");
+            w.RefStatus[a] = ListenText(TxtRefStatus, 0);
         }
     }
     w.FrsMotAusg[0] = SprachText("A U S", "O F F");
@@ -240,7 +249,7 @@ void ClassMaschine::DictErstellen(Dict &d) const
     d.Set("Masch_End", "---");
     d.Set("Achs_Anf", "---");
     for (size_t a = 0; a < 3; ++a) {
-        const QString p = QString::fromLatin1(AchsBuchstabe[a]) + QStringLiteral("_");
+        const QString p = AchsPraefix(a);
         d.Set(p + "VfW", VerfahrWegMax[a]);
         d.Set(p + "DRi", DrehRichtung[a]);
         d.Set(p + "Stg", Steigung[a]);
@@ -311,7 +320,7 @@ void ClassMaschine::DictAuslesen(const Dict &d)
         ComName = QStringLiteral("COM") + QString::number(ComNr);
 
     for (size_t a = 0; a < 3; ++a) {
-        const QString p = QString::fromLatin1(AchsBuchstabe[a]) + QStringLiteral("_");
+        const QString p = AchsPraefix(a);
         VerfahrWegMax[a] = d.Int(p + "VfW", 100000);
         DrehRichtung[a] = d.Int(p + "DRi", 0);
         Steigung[a] = d.Int(p + "Stg", 1000);

@@ -3,6 +3,7 @@
 #include "common/Dict.h"
 #include "common/Sprache.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
 
 #include <cmath>
@@ -128,10 +129,7 @@ static int32_t Prozent(int32_t p)
 MotorAnzeigeWerte ClassMotor::AnzeigeWerte(bool freigabe) const
 {
     MotorAnzeigeWerte w;
-    static const QStringList artDe{"Spindel", "Säge", "Laser"};
-    static const QStringList artEn{"Spindle", "Saw", "Laser"};
-    const QString art = MotNr >= 0 && MotNr <= 2 ? SprachText(artDe[MotNr], artEn[MotNr]) : QStringLiteral("-");
-    w.TitelTest = SprachText("Test ", "Check ") + art;
+    w.TitelTest = SprachText("Test ", "Check ") + ListenText(TxtMotorArt, MotNr);
 
     w.OffsetEnabled = MotNr == 2;
     w.SaegeRichtEnabled = MotNr == 1 && !freigabe;
@@ -153,12 +151,12 @@ MotorAnzeigeWerte ClassMotor::AnzeigeWerte(bool freigabe) const
         w.Einheit = QStringLiteral("%");
         w.EingListeEnabled = false;
         w.LaserFelder = true;
-        w.Laser[0] = WkzMmText2(LaserPoint[0]);
-        w.Laser[1] = WkzMmText2(LaserPoint[1]);
+        w.Laser[0] = MmText2(LaserPoint[0]);
+        w.Laser[1] = MmText2(LaserPoint[1]);
         w.SeiteSaegeLaser = 1;
     }
 
-    w.KorTyp = Eintrag(KorTyp, "Immer Erforderlich", "Always required", "Bleibt gespeichert", "Remains saved");
+    w.KorTyp = ListenText(TxtSpeicherArt, KorTyp);
     // A maximum of 0 leaves the percentages undefined; the slider keeps to 0..100.
     const int32_t minProz = GetMinDrehzProz();
     w.SliderMax = 100;
@@ -173,8 +171,8 @@ MotorAnzeigeWerte ClassMotor::AnzeigeWerte(bool freigabe) const
     w.DrehzMin = QString::number(DrehzMinUpm);
     w.HochlaufDauer = QString::number(HochlaufDauer);
     w.PwmFreq = QString::number(PwmFreq);
-    w.Ofs[0] = WkzMmText2(Offset[0]);
-    w.Ofs[1] = WkzMmText2(Offset[1]);
+    w.Ofs[0] = MmText2(Offset[0]);
+    w.Ofs[1] = MmText2(Offset[1]);
     w.DrehzahlEnabled = !freigabe;
     return w;
 }

@@ -6,6 +6,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/DatenMelden.h"
+#include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ QString ClassWkz::Name() const
     n += QStringLiteral(" ");
     n += WkzTypKurzText(mWkzTyp);
     if (mWkzTyp != 0)
-        n += WkzMmText2(MulWrap(2, Radius));
+        n += MmText2(MulWrap(2, Radius));
     return n;
 }
 
@@ -171,7 +172,7 @@ QString ClassWkz::VorsSchneideText() const
     const int32_t v = ZuInt32(f);
     if (v == KeinWert)
         return QString();
-    return WkzMmText3(v);
+    return MmText3(v);
 }
 
 void ClassWkz::DictErstellen(Dict &d) const

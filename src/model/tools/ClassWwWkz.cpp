@@ -3,6 +3,7 @@
 #include "common/Dict.h"
 #include "model/tools/ClassWkz.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
 
 ClassWwWkz::ClassWwWkz(int32_t nr)
@@ -54,6 +55,6 @@ QString ClassWwWkz::Name() const
     n += QStringLiteral(" ");
     n += WkzTypKurzText(WkzTyp);
     if (WkzTyp != 0)
-        n += WkzMmText2(MulWrap(2, Radius));
+        n += MmText2(MulWrap(2, Radius));
     return n;
 }

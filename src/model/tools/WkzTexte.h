@@ -1,15 +1,13 @@
 #pragma once
-// Texts the tool models show: kind names and lengths in millimetres.
+// Entries of the shared text lists as the tool models show them: a value
+// without an entry shows "-" instead of reading past the list.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
-// Short kind name with its trailing blank in the current language; "- " for a
-// kind outside 0..6.
-QString WkzTypKurzText(int32_t typ);
-// Long kind name in the current language; "-" outside 0..6.
-QString WkzTypText(int32_t typ);
+// Entry i of liste, or "-" when the list has none.
+QString ListenText(const QStringList &liste, int32_t i);
 
-// Millimetres with two and three decimals, "." as decimal point.
-QString WkzMmText2(int32_t tausendstel);
-QString WkzMmText3(int32_t tausendstel);
+// Short kind name with its trailing blank; "- " for a kind outside 0..6.
+QString WkzTypKurzText(int32_t typ);

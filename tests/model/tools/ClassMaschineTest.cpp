@@ -193,7 +193,7 @@ TEST_F(ClassMaschineTest, DisplayValues)
     EXPECT_EQ(w.WkzAutMan, "MANUELL");
     EXPECT_FALSE(w.WkzKorMachenEnabled);
 
-    Einst.Spr = 1;
+    Englisch();
     w = m.AnzeigeWerte(false, {false, false, false});
     EXPECT_EQ(w.InfoFrsMenu, "Machine;1) Fräse");
     EXPECT_EQ(w.InfoMaschine, "Machine : 1) Fräse");

@@ -184,7 +184,7 @@ TEST_F(ClassMotorTest, SpindlePageValuesByMotor)
     EXPECT_EQ(l.Laser[0], ".10");
     EXPECT_EQ(l.Laser[1], ".25");
 
-    Einst.Spr = 1;
+    Englisch();
     EXPECT_EQ(frs.AnzeigeWerte(false).TitelTest, "Check Spindle");
     EXPECT_EQ(laser.AnzeigeWerte(false).TitelDrehzahl, "Power");
     EXPECT_EQ(saege.AnzeigeWerte(false).SaegeAchse, "Y-Axis");

@@ -123,7 +123,7 @@ TEST_F(ClassWkzTest, NameShowsNumberKindAndDiameter)
     EXPECT_EQ(w3.Name(), " 3 Frs 3.00");
     EXPECT_EQ(w12.Name(), "12 Boh 5.00");
     EXPECT_EQ(w7.Name(), " 7 Kontur ");
-    Einst.Spr = 1;
+    Englisch();
     EXPECT_EQ(w3.Name(), " 3 Cut 3.00");
     w7.mWkzTyp = 9; // from outside the table: no crash, no diameter table lookup
     EXPECT_EQ(w7.Name(), " 7 - .00");

@@ -155,7 +155,7 @@ TEST_F(ClassWkzWechslerTest, CheckAgainstTheProjectsTools)
     EXPECT_EQ(ww->Status[1], (structWwStatus{1, 0, 0})); // chosen tool missing: empty stations offer loading
     EXPECT_EQ(projektGeprueft, 1);
 
-    Einst.Spr = 1;
+    Englisch();
     ww->MagazinTesten();
     EXPECT_EQ(ww->TxtFehler, QStringList{"H4 W1,\tTool 5 not in magazine"});
 }
@@ -318,6 +318,6 @@ TEST_F(ClassWkzWechslerTest, StationNames)
     w.Radius = 1500;
     EXPECT_EQ(w.Name(), " 7 Frs 3.00");
     EXPECT_EQ(leer.Name(), " 0 Kontur ");
-    Einst.Spr = 1;
+    Englisch();
     EXPECT_EQ(w.Name(), " 7 Cut 3.00");
 }

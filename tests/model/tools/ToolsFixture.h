@@ -2,6 +2,7 @@
 // Fresh globals of the tool and machine models for every test.
 
 #include "common/Dict.h"
+#include "common/Sprache.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         Einst.Spr = 0;
+        SprachTexteSetzen();
         WkzListe = WkzListeNeu();
         WkzWechsler = std::make_shared<ClassWkzWechsler>();
         AktMasch = std::make_shared<ClassMaschine>(0);
@@ -43,6 +45,13 @@ protected:
         MotorPanels = {};
         WwPanels = {};
         Einst.Spr = 0;
+        SprachTexteSetzen();
+    }
+
+    static void Englisch()
+    {
+        Einst.Spr = 1;
+        SprachTexteSetzen();
     }
 
     ClassWkz &Wkz(int32_t nr) { return *WkzListe[static_cast<size_t>(nr)]; }
