@@ -2,20 +2,11 @@
 
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
+#include "model/ClassVector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-int32_t ZeichBox::Breite() const
-{
-    return SubWrap(Rechts, Links);
-}
-
-int32_t ZeichBox::Hoehe() const
-{
-    return SubWrap(Oben, Unten);
-}
 
 ClassZeich::ClassZeich() = default;
 
@@ -226,9 +217,11 @@ void ClassZeich::Z_CursorPosToMaus(const PosStruct &pos, Grafik &g)
     g.DrawLine(mm2PixX(pos.X), mm2PixY(pos.Y), mMausPixX, mMausPixY);
 }
 
-void ClassZeich::Z_CursorLinieXY(int32_t x, int32_t y, Grafik &g)
+void ClassZeich::Z_CursorLinie(Grafik &g)
 {
-    Z_CursorPosToMaus(PosStruct{x, y}, g);
+    if (!CVec)
+        return;
+    Z_CursorPosToMaus(PosStruct{CVec->X, CVec->Y}, g);
 }
 
 void ClassZeich::Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct &p2)
