@@ -117,22 +117,23 @@ void ClassPfad::WkzUebernehmen(int32_t nr)
     mWkzNachBearb = -1;
 }
 
-void ClassPfad::AddKreis(int32_t x, int32_t y, int32_t radius)
+static std::shared_ptr<ClassKontKreis> NeuerKreis(int32_t x, int32_t y, int32_t radius)
 {
     auto k = std::make_shared<ClassKontKreis>();
     k->X = x;
     k->Y = y;
     k->Rad = radius;
-    ClsKontKreis.push_back(std::move(k));
+    return k;
+}
+
+void ClassPfad::AddKreis(int32_t x, int32_t y, int32_t radius)
+{
+    ClsKontKreis.push_back(NeuerKreis(x, y, radius));
 }
 
 void ClassPfad::AddKreisZus(int32_t x, int32_t y, int32_t radius)
 {
-    auto k = std::make_shared<ClassKontKreis>();
-    k->X = x;
-    k->Y = y;
-    k->Rad = radius;
-    ClsKontKreisZus.push_back(std::move(k));
+    ClsKontKreisZus.push_back(NeuerKreis(x, y, radius));
 }
 
 void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
