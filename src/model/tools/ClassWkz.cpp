@@ -175,6 +175,19 @@ QString ClassWkz::VorsSchneideText() const
     return MmText3(v);
 }
 
+void ClassWkz::AnzeigeVorsSchneide() const
+{
+    if (!WkzPanels.VorsSchneideAnzeigen)
+        return;
+    VorsSchneideWerte w;
+    w.Enabled = VorsSchneideAktiv();
+    if (w.Enabled) {
+        w.Text = VorsSchneideText();
+        w.Schneiden = QString::number(AnzSchneiden);
+    }
+    WkzPanels.VorsSchneideAnzeigen(w);
+}
+
 void ClassWkz::DictErstellen(Dict &d) const
 {
     const QString n = QString::number(WkzNr);

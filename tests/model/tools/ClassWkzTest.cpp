@@ -168,6 +168,27 @@ TEST_F(ClassWkzTest, ChipLoadNeedsSpeedAndEdges)
     EXPECT_EQ(w.VorsSchneideText(), "");
 }
 
+TEST_F(ClassWkzTest, ChipLoadGoesToTheToolEditor)
+{
+    std::vector<VorsSchneideWerte> gezeigt;
+    WkzPanels.VorsSchneideAnzeigen = [&](const VorsSchneideWerte &w) { gezeigt.push_back(w); };
+    ClassWkz w(1);
+    w.WkzTyp(3);
+    w.VorschXY = 6000;
+    w.DrehzUpm = 18000;
+    w.AnzSchneiden = 4;
+    w.AnzeigeVorsSchneide();
+    w.WkzTyp(6);
+    w.AnzeigeVorsSchneide();
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(gezeigt[0].Text, ".005");
+    EXPECT_EQ(gezeigt[0].Schneiden, "4");
+    EXPECT_TRUE(gezeigt[0].Enabled);
+    EXPECT_EQ(gezeigt[1].Text, "");
+    EXPECT_EQ(gezeigt[1].Schneiden, "");
+    EXPECT_FALSE(gezeigt[1].Enabled);
+}
+
 TEST_F(ClassWkzTest, CorrectionAlwaysMarksTheCorrectionsModified)
 {
     ClassWkz w(1);

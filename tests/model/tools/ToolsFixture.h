@@ -36,6 +36,7 @@ protected:
         MaschPanels = {};
         MotorPanels = {};
         WwPanels = {};
+        WkzPanels = {};
     }
     void TearDown() override
     {
@@ -44,6 +45,7 @@ protected:
         MaschPanels = {};
         MotorPanels = {};
         WwPanels = {};
+        WkzPanels = {};
         Einst.Spr = 0;
         SprachTexteSetzen();
     }
