@@ -1,0 +1,54 @@
+#pragma once
+// Distances, clamping, range mapping, angles, midpoints, line intersections and
+// the offset point of a corner. Lengths are Int32 thousandths of a millimetre;
+// angles are single-precision radians from +X toward +Y, 0 up to one full turn.
+
+#include "model/PosStruct.h"
+
+#include <cstdint>
+
+class ClassVector;
+class ClassLinie;
+
+// Distance truncated to whole thousandths, never rounded up.
+int32_t Abstand(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+int32_t AbstandPos(const ClassVector &v1, const ClassVector &v2);
+int32_t AbstandGanz(const PosStruct &p1, const PosStruct &p2);
+
+int32_t Max(int32_t a, int32_t b);
+int32_t Min(int32_t a, int32_t b);
+void Tauschen(int32_t &a, int32_t &b);
+
+// Both test the lower bound first, so with lower > upper the lower bound wins for small values.
+void Begrenzen(int32_t &wert, int32_t unten, int32_t oben);
+int32_t Begrenze(int32_t wert, int32_t unten, int32_t oben);
+
+// Maps wert from [einVon, einBis] to [ausVon, ausBis]; an empty input range gives KeinWert.
+int32_t Umrechnen(int32_t wert, int32_t einVon, int32_t einBis, int32_t ausVon, int32_t ausBis);
+
+int32_t BoolZuInt(bool b);
+bool IntZuBool(int32_t i);
+
+// Direction of the vector (dx, dy); (0, 0) gives 0. Wide arguments so that
+// callers can pass exact differences of two Int32 coordinates.
+float Winkel(int64_t dx, int64_t dy);
+float WinkelPos(const ClassVector &von, const ClassVector &nach);
+// Signed turn from a to b, corrected once into about half a turn either way.
+float WinkelDiff(float a, float b);
+float WinkelDiffAbs(float a, float b);
+
+// Halves are cut toward zero.
+PosStruct PosMitte(const ClassVector &v1, const ClassVector &v2);
+PosStruct PosAusObjekt(const ClassVector &v);
+
+// Intersection of the two infinite lines through A and E. Parallel lines (or a
+// line of length 0) give the end point E of the first line.
+void SchnittpunktLinien(const ClassLinie &l1, const ClassLinie &l2, PosStruct &ergebnis);
+// The same on four points; false (and ergebnis untouched) when the lines are parallel.
+bool SchnittpunktBerechnen(const PosStruct &a1, const PosStruct &e1, const PosStruct &a2,
+                           const PosStruct &e2, PosStruct &ergebnis);
+
+// The point at distance r from both legs of the corner: left of the travel
+// direction vorher -> ecke -> nachher for seite -1, right of it otherwise.
+PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
+                        const ClassVector &ecke, int32_t r, int32_t seite);

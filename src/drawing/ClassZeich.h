@@ -1,0 +1,162 @@
+#pragma once
+// A drawing view: the mapping between thousandths of a millimetre and the
+// pixels of one canvas, zoom and pan, the mouse position in both units, the
+// picture every redraw paints into, and the drawing primitives.
+//
+// Project Y points up, pixel y down. Every conversion truncates toward zero.
+
+#include "drawing/Grafik.h"
+#include "model/PosStruct.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class ClassCanvas;
+class ClassPfad;
+class ClassVector;
+class ClassGruppe;
+class ClassText;
+class ClassNutzen;
+
+// The mouse codes of a view's MausKey and ZoomKey.
+struct enMaus
+{
+    static constexpr int32_t Keine = 0;
+    static constexpr int32_t Down = 1;
+    static constexpr int32_t Drag = 2;
+    static constexpr int32_t ZoomKlick = 3;
+    static constexpr int32_t ZoomFenster = 4;
+    static constexpr int32_t ZoomPan = 5;
+    static constexpr int32_t Up = 12;
+    static constexpr int32_t Move = 15;
+    static constexpr int32_t Abbruch = 16;
+};
+
+// The box a view fits and the box it shows (µm, bounds inclusive).
+struct ZeichBox
+{
+    int32_t Links = 0;
+    int32_t Rechts = 0;
+    int32_t Unten = 0;
+    int32_t Oben = 0;
+    int32_t Breite() const;
+    int32_t Hoehe() const;
+};
+
+class ClassZeich
+{
+public:
+    ClassZeich();
+    ~ClassZeich();
+
+    // Mapping
+    float mmProPix = 0;
+    int32_t ZoomOfsLinks = 0;
+    int32_t ZoomOfsOben = 0;
+    ZeichBox CDimFenster;
+    ZeichBox CDimZoom;
+    int32_t SnapRadius = 0;
+    QPointer<ClassCanvas> Canvas;
+    std::shared_ptr<QImage> PicZeich;
+
+    // Mouse
+    int32_t MausPixX() const { return mMausPixX; }
+    int32_t MausPixY() const { return mMausPixY; }
+    void SetMausPixX(int32_t v);
+    void SetMausPixY(int32_t v);
+    int32_t MausMmX = 0;
+    int32_t MausMmY = 0;
+    int32_t MausDownPixX = 0;
+    int32_t MausDownPixY = 0;
+    int32_t MausDownMmX = 0;
+    int32_t MausDownMmY = 0;
+    int32_t MausKey = enMaus::Keine;
+    int32_t ZoomKey = enMaus::Keine;
+
+    // Results of snapping and hit tests (-1 / none: nothing found)
+    int32_t PfadNr = -1;
+    std::shared_ptr<ClassPfad> CPfad;
+    int32_t VecNr = -1;
+    std::shared_ptr<ClassVector> CVec;
+    int32_t GrpNr = -1;
+    std::shared_ptr<ClassGruppe> CGrp;
+    int32_t TextNr = -1;
+    std::shared_ptr<ClassText> CText;
+    int32_t NutzNr = 0;
+    std::shared_ptr<ClassNutzen> CNutz;
+    int32_t NutzenSpot = 0;
+    PosStruct NutzenFang;
+    int32_t MinAbst = 0;
+    int32_t FrsPos = 0;
+    int32_t GesMatX = 0;
+    int32_t GesMatY = 0;
+
+    int32_t Pix2mmX(int32_t px) const;
+    int32_t Pix2mmY(int32_t py) const;
+    int32_t mm2PixX(int32_t x) const;
+    int32_t mm2PixY(int32_t y) const;
+
+    // Begins a redraw: new picture, frame, fit of CDimFenster; Gr draws into it.
+    // A canvas or box of zero size skips the redraw: the mapping stays, Gr
+    // draws nowhere and Z_Fertig leaves the canvas as it is. False then.
+    bool Z_Starten();
+    // The canvas shows the finished picture.
+    void Z_Fertig();
+    void Z_ZoomPos(int32_t x1, int32_t x2, int32_t y1, int32_t y2);
+    // The wheel zoom about the mouse at (x, y): factor 1.2 out for delta > 0, in for delta < 0.
+    void Z_ZoomRad(int32_t x, int32_t y, int32_t delta);
+    void Z_ZoomMaus();
+    void Z_Pan();
+
+    int32_t OfsMmX() const;
+    int32_t OfsMmY() const;
+    int32_t FensterBreite() const;
+    int32_t FensterHoehe() const;
+    bool MausDragStart() const;
+
+    // Primitives into Gr (µm unless said otherwise), in Gr's colour and pen.
+    void Z_LiniePos(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void Z_KreisMM(int32_t x, int32_t y, int32_t r);
+    void Z_KreisPix(int32_t x, int32_t y, int32_t r);
+    void Z_Rechteck(int32_t x, int32_t y, int32_t w, int32_t h);
+    void Z_RechteckFill(int32_t x, int32_t y, int32_t w, int32_t h);
+    void Z_CursorLinieOfs();
+
+    // Overlays onto a context the caller hands in.
+    void Z_CursorPosToMaus(const PosStruct &pos, Grafik &g);
+    void Z_CursorLinieXY(int32_t x, int32_t y, Grafik &g); // line from a point (µm) to the mouse, black
+    void Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct &p2);
+    void Z_MausFenster(Grafik &g);
+    // A point path's marker: 3 x 3 at pen size 1, else 5 x 5, centred on (x, y) µm.
+    void Z_PunktPix(Grafik &g, int32_t x, int32_t y);
+
+    // Whether a box (µm) overlaps the visible box, edges included.
+    bool Z_ImFenster(int32_t links, int32_t rechts, int32_t unten, int32_t oben) const;
+    template <class Box>
+    bool Z_ImFenster(const Box &box) const
+    {
+        return Z_ImFenster(box.Links, box.Rechts, box.Unten, box.Oben);
+    }
+
+private:
+    int32_t mMausPixX = 0;
+    int32_t mMausPixY = 0;
+    std::unique_ptr<Grafik> mGr;
+};
+
+// The context of the picture of the view whose Z_Starten ran last.
+inline Grafik *Gr = nullptr;
+// The current view.
+inline ClassZeich *AktZeich = nullptr;
+// The views of the canvases, created at start; null until then.
+inline ClassZeich *ZeichVorschau = nullptr;
+inline ClassZeich *ZeichBearb = nullptr;
+inline ClassZeich *ZeichNutzen = nullptr;
+inline ClassZeich *ZeichFrsTeil = nullptr;
+inline ClassZeich *ZeichFrsNutzen = nullptr;
+inline ClassZeich *ZeichFrsTeach = nullptr;
+inline ClassZeich *ZeichGhNormal = nullptr;
+inline ClassZeich *ZeichGhQuer = nullptr;
+inline ClassZeich *ZeichMensur = nullptr;

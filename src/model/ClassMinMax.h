@@ -1,0 +1,35 @@
+#pragma once
+// Axis-parallel extent box with inclusive bounds. A new box is the point (0, 0);
+// Init makes it empty, so the first point added becomes the whole box.
+
+#include "model/PosStruct.h"
+
+#include <cstdint>
+
+class ClassVector;
+
+class ClassMinMax
+{
+public:
+    int32_t Links = 0;
+    int32_t Rechts = 0;
+    int32_t Unten = 0;
+    int32_t Oben = 0;
+
+    // Sums and differences of bounds wrap in 32 bits (an empty box is 1 wide).
+    int32_t Breite() const;
+    int32_t Hoehe() const;
+    int32_t MitteX() const;
+    int32_t MitteY() const;
+    void Verschieben(int32_t dx, int32_t dy);
+    void DimErweitern(const ClassMinMax &andere);
+    void Init();
+    void DimErweiternPos(const PosStruct &p);
+    void DimErweiternVec(const ClassVector &v);
+    // True when the other box lies inside this one, equal bounds included.
+    bool DimPasstRein(const ClassMinMax &andere) const;
+    void CopyTo(ClassMinMax &ziel) const;
+    void DimErweiternXY(int32_t x, int32_t y);
+
+    bool operator==(const ClassMinMax &) const = default;
+};

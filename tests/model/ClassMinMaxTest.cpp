@@ -1,0 +1,119 @@
+#include "model/ClassMinMax.h"
+
+#include "model/ClassVector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ClassMinMax Box(int32_t l, int32_t r, int32_t u, int32_t o)
+{
+    ClassMinMax b;
+    b.Links = l;
+    b.Rechts = r;
+    b.Unten = u;
+    b.Oben = o;
+    return b;
+}
+
+ClassMinMax Leer()
+{
+    ClassMinMax b;
+    b.Init();
+    return b;
+}
+
+} // namespace
+
+TEST(ClassMinMax, NewBoxIsThePointAtTheOriginNotEmpty)
+{
+    ClassMinMax b;
+    EXPECT_EQ(b, Box(0, 0, 0, 0));
+    b.DimErweiternXY(10, 20);
+    EXPECT_EQ(b, Box(0, 10, 0, 20));
+}
+
+TEST(ClassMinMax, FirstPointOfAnEmptyBoxBecomesTheWholeBox)
+{
+    ClassMinMax b = Leer();
+    EXPECT_EQ(b, Box(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN));
+    b.DimErweiternXY(5, -3);
+    EXPECT_EQ(b, Box(5, 5, -3, -3));
+    EXPECT_EQ(b.Breite(), 0);
+    EXPECT_EQ(b.Hoehe(), 0);
+
+    b.DimErweiternPos({-2, 4});
+    ClassVector v;
+    v.X = 9;
+    v.Y = -8;
+    b.DimErweiternVec(v);
+    EXPECT_EQ(b, Box(-2, 9, -8, 4));
+    EXPECT_EQ(b.Breite(), 11);
+    EXPECT_EQ(b.Hoehe(), 12);
+}
+
+TEST(ClassMinMax, EmptyBoxSizesWrapWithoutFault)
+{
+    const ClassMinMax b = Leer();
+    EXPECT_EQ(b.Breite(), 1);
+    EXPECT_EQ(b.Hoehe(), 1);
+    EXPECT_EQ(b.MitteX(), 0);
+    EXPECT_EQ(b.MitteY(), 0);
+
+    ClassMinMax v = Leer();
+    v.Verschieben(10, -10);
+    EXPECT_EQ(v, Box(INT32_MIN + 9, INT32_MIN + 10, INT32_MAX - 10, INT32_MAX - 9));
+}
+
+TEST(ClassMinMax, CentreIsCutTowardZero)
+{
+    struct Fall { int32_t l, r, mitte; };
+    const Fall faelle[] = {{-3, 0, -1}, {0, 3, 1}, {-4, 0, -2}, {10, 20, 15}, {-7, -4, -5}};
+    for (const auto &f : faelle) {
+        EXPECT_EQ(Box(f.l, f.r, 0, 0).MitteX(), f.mitte) << f.l << ".." << f.r;
+        EXPECT_EQ(Box(0, 0, f.l, f.r).MitteY(), f.mitte) << f.l << ".." << f.r;
+    }
+}
+
+TEST(ClassMinMax, VerschiebenMovesAllFourBounds)
+{
+    ClassMinMax b = Box(-10, 20, 5, 50);
+    b.Verschieben(1000, -2000);
+    EXPECT_EQ(b, Box(990, 1020, -1995, -1950));
+}
+
+TEST(ClassMinMax, DimErweiternByAnotherBox)
+{
+    ClassMinMax b = Box(0, 10, 0, 10);
+    b.DimErweitern(Leer());
+    EXPECT_EQ(b, Box(0, 10, 0, 10));
+
+    ClassMinMax e = Leer();
+    e.DimErweitern(Box(-5, 3, 2, 8));
+    EXPECT_EQ(e, Box(-5, 3, 2, 8));
+
+    b.DimErweitern(Box(-5, 3, 2, 18));
+    EXPECT_EQ(b, Box(-5, 10, 0, 18));
+}
+
+TEST(ClassMinMax, DimPasstRein)
+{
+    const ClassMinMax b = Box(0, 10, 0, 10);
+    EXPECT_TRUE(b.DimPasstRein(b));
+    EXPECT_TRUE(b.DimPasstRein(Box(2, 8, 2, 8)));
+    EXPECT_TRUE(b.DimPasstRein(Leer()));
+    EXPECT_TRUE(Leer().DimPasstRein(Leer()));
+    EXPECT_FALSE(Leer().DimPasstRein(b));
+    EXPECT_FALSE(Leer().DimPasstRein(ClassMinMax()));
+    EXPECT_FALSE(b.DimPasstRein(Box(-1, 8, 2, 8)));
+    EXPECT_FALSE(b.DimPasstRein(Box(2, 11, 2, 8)));
+    EXPECT_FALSE(b.DimPasstRein(Box(2, 8, -1, 8)));
+    EXPECT_FALSE(b.DimPasstRein(Box(2, 8, 2, 11)));
+}
+
+TEST(ClassMinMax, CopyToCopiesTheFourBounds)
+{
+    ClassMinMax z;
+    Box(1, 2, 3, 4).CopyTo(z);
+    EXPECT_EQ(z, Box(1, 2, 3, 4));
+}
