@@ -5,7 +5,8 @@
 #include "common/Zahl.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/DatenMelden.h"
+#include "storage/DatenDicts.h"
+#include "storage/MaschDateien.h"
 
 #include <cstdlib>
 
@@ -87,7 +88,7 @@ void ClassWkzWechsler::WkzEintragen(int32_t s, int32_t nr)
     w.WkzTyp = t->WkzTyp();
     w.Radius = t->Radius;
     w.SpitzenWinkel = t->SpitzenWinkel;
-    MaschSichern();
+    MaschSpeichern(true);
     if (WwPanels.WkzMagazinAnzeigen)
         WwPanels.WkzMagazinAnzeigen();
     MagazinTesten();
@@ -102,7 +103,7 @@ void ClassWkzWechsler::WkzEntfernen(int32_t s)
     w.WkzTyp = 0;
     w.Radius = 0;
     w.SpitzenWinkel = 0;
-    MaschSichern();
+    MaschSpeichern(true);
     if (WwPanels.WkzMagazinAnzeigen)
         WwPanels.WkzMagazinAnzeigen();
     MagazinTesten();
@@ -323,4 +324,14 @@ void ClassWkzWechsler::DictAuslesen(const Dict &d)
     for (int32_t s = 1; s <= AnzStationen; ++s)
         Station[static_cast<size_t>(s)]->DictAuslesen(d, QStringLiteral("_") + QString::number(s));
     BerechnePositionen();
+}
+
+void ClassWkzWechsler::DictErstellen() const
+{
+    DictErstellen(DictMasch);
+}
+
+void ClassWkzWechsler::DictAuslesen()
+{
+    DictAuslesen(DictMasch);
 }

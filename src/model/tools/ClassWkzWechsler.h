@@ -87,6 +87,9 @@ public:
 
     void DictErstellen(Dict &d) const;
     void DictAuslesen(const Dict &d);
+    // The same on the machine file's dictionary DictMasch.
+    void DictErstellen() const;
+    void DictAuslesen();
     int32_t WkzImMagazin(int32_t nr) const;
     void WkzEintragen(int32_t s, int32_t nr);
     void WkzEntfernen(int32_t s);

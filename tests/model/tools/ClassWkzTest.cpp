@@ -73,18 +73,17 @@ TEST_F(ClassWkzTest, LaserRadiusIsAQuarterOfBothSpotSizesAndMarksAChange)
     auto &lp = AktMasch->CMotLaser->LaserPoint;
     ClassWkz w(9);
     w.WkzTyp(6);
-    lp = {300, 500};
-    EXPECT_EQ(w.LaserRadius(), 200);
-    lp = {500, 300};
-    EXPECT_EQ(w.LaserRadius(), 200);
-    lp = {301, 500};
-    EXPECT_EQ(w.LaserRadius(), 200);
-    EXPECT_EQ(wkzGeaendert, 3);
+    for (auto punkte : {std::array<int32_t, 2>{300, 500}, {500, 300}, {301, 500}}) {
+        lp = punkte;
+        WkzGeaendert(false);
+        EXPECT_EQ(w.LaserRadius(), 200);
+        EXPECT_TRUE(WkzGeaendert());
+    }
     EXPECT_EQ(w.Radius, 0); // the caller stores it
     w.Radius = 200;
-    wkzGeaendert = 0;
+    WkzGeaendert(false);
     EXPECT_EQ(w.LaserRadius(), 200);
-    EXPECT_EQ(wkzGeaendert, 0);
+    EXPECT_FALSE(WkzGeaendert());
 }
 
 TEST_F(ClassWkzTest, CompatibilityByKindRadiusAndTipAngle)
@@ -193,9 +192,11 @@ TEST_F(ClassWkzTest, CorrectionAlwaysMarksTheCorrectionsModified)
 {
     ClassWkz w(1);
     w.Korrektur(0);
+    EXPECT_TRUE(WkzKorGeaendert());
+    WkzKorGeaendert(false);
     w.Korrektur(-250);
     EXPECT_EQ(w.Korrektur(), -250);
-    EXPECT_EQ(wkzKorGeaendert, 2);
+    EXPECT_TRUE(WkzKorGeaendert());
 }
 
 TEST_F(ClassWkzTest, RetractIsZeroForALaserElseTheMachinesNegated)

@@ -81,6 +81,7 @@ TEST_F(ClassWkzWechslerTest, ToolInMagazineReportsChangedData)
     ww->StationenSetzen(3);
     Werkzeug(5, 1, 1500);
     Eintragen(2, 5);
+    EXPECT_TRUE(Geschrieben("Maschine_1.dat")); // entering saves the machine at once
     EXPECT_EQ(ww->WkzImMagazin(5), 2);
     EXPECT_EQ(ww->WkzImMagazin(0), 0);
     EXPECT_EQ(ww->WkzImMagazin(6), 0);
@@ -88,7 +89,6 @@ TEST_F(ClassWkzWechslerTest, ToolInMagazineReportsChangedData)
     EXPECT_EQ(ww->WkzImMagazin(5), -1);
     Eintragen(3, 5); // the first station still decides
     EXPECT_EQ(ww->WkzImMagazin(5), -1);
-    EXPECT_EQ(maschGespeichert, 2);
 }
 
 TEST_F(ClassWkzWechslerTest, StationCompatibilityComparesTheTipAngleOfGraversOnly)
@@ -117,15 +117,17 @@ TEST_F(ClassWkzWechslerTest, EnterAndRemoveOnlyRealStations)
     Eintragen(0, 7);
     Eintragen(3, 7);
     Eintragen(1, 51);
-    EXPECT_EQ(maschGespeichert, 0);
+    EXPECT_FALSE(Geschrieben("Maschine_1.dat"));
     Eintragen(1, 7);
     EXPECT_EQ(ww->Station[1]->WkzNr, 7);
     EXPECT_EQ(ww->Station[1]->WkzTyp, 3);
     EXPECT_EQ(ww->Station[1]->Radius, 900);
+    EXPECT_TRUE(Geschrieben("Maschine_1.dat"));
+    ww->WkzEntfernen(5);
+    EXPECT_FALSE(Geschrieben("Maschine_1.dat"));
     ww->WkzEntfernen(1);
     EXPECT_EQ(*ww->Station[1], ClassWwWkz(0));
-    ww->WkzEntfernen(5);
-    EXPECT_EQ(maschGespeichert, 2);
+    EXPECT_TRUE(Geschrieben("Maschine_1.dat"));
 }
 
 TEST_F(ClassWkzWechslerTest, CheckAgainstTheProjectsTools)
