@@ -67,6 +67,17 @@ int32_t ClassWkzWechsler::WW_PosStat(int32_t s)
     }
 }
 
+PosStruct ClassWkzWechsler::EckeVonFormat(int32_t format) const
+{
+    if (format < 1 || format > 8)
+        return {};
+    const int32_t ecke = EckeNachFormat[FormatIndex(format)];
+    const int32_t x = AktMasch ? AktMasch->VerfahrWeg(0) : 0;
+    const int32_t y = AktMasch ? AktMasch->VerfahrWeg(1) : 0;
+    // Corners 0 and 2 lie at X 0, 1 and 3 at the end of X; 0 and 1 at the end of Y.
+    return {(ecke == 1 || ecke == 3) ? x : 0, (ecke == 0 || ecke == 1) ? y : 0};
+}
+
 int32_t ClassWkzWechsler::WkzImMagazin(int32_t nr) const
 {
     for (int32_t s = 1; s <= AnzStationen && s < static_cast<int32_t>(Station.size()); ++s) {

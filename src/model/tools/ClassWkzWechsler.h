@@ -104,6 +104,9 @@ public:
     bool MagLenOk();
     bool TestePosMaxWeg(const Pos3dStruct &pos);
     int32_t WW_PosStat(int32_t s);
+    // The corner station's position a layout puts it at: X 0 or the end of X,
+    // Y 0 or the end of Y, by the machine's travels; (0, 0) for no layout.
+    PosStruct EckeVonFormat(int32_t format) const;
     int32_t AktWkz() const;
     int32_t AktStation() const;
     bool Vorhanden() const { return Typ > 0; }

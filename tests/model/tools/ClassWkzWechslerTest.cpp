@@ -48,6 +48,17 @@ TEST_F(ClassWkzWechslerTest, LayoutByFormat)
     }
 }
 
+TEST_F(ClassWkzWechslerTest, CornerByFormat)
+{
+    AktMasch->VerfahrWegMax = {300000, 200000, 90000};
+    const std::pair<int32_t, PosStruct> faelle[] = {{1, {0, 200000}},      {2, {0, 0}},      {3, {300000, 200000}},
+                                                    {4, {300000, 0}},      {5, {0, 200000}}, {6, {300000, 200000}},
+                                                    {7, {0, 0}},           {8, {300000, 0}}, {0, {0, 0}},
+                                                    {9, {0, 0}}};
+    for (auto [format, ecke] : faelle)
+        EXPECT_EQ(ww->EckeVonFormat(format), ecke) << format;
+}
+
 TEST_F(ClassWkzWechslerTest, StationPositions)
 {
     ww->StationenSetzen(8);
