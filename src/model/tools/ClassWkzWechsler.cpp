@@ -8,6 +8,7 @@
 #include "storage/DatenDicts.h"
 #include "storage/MaschDateien.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 static constexpr std::array<int32_t, 9> EckeNachFormat{0, 0, 2, 1, 3, 0, 1, 2, 3};
@@ -144,14 +145,17 @@ void ClassWkzWechsler::DatenAnzeigen() const
 
 void ClassWkzWechsler::MagazinTesten()
 {
-    const int32_t n = AnzStationen;
+    // The lists are public; a page that resized one alone must not make this read past it.
+    const int32_t n = std::min({AnzStationen, static_cast<int32_t>(Station.size()) - 1,
+                                static_cast<int32_t>(Status.size()) - 1});
     const int32_t anzWkz = static_cast<int32_t>(WkzListe.size()) - 1;
     TxtFehler.clear();
     SpalteMagazin.assign(WkzListe.size(), WwSpalteStruct{});
     if (Typ == 0)
         return;
     for (int32_t s = 1; s <= n; ++s) {
-        const int32_t w = Station[static_cast<size_t>(s)]->WkzNr;
+        const auto &st = Station[static_cast<size_t>(s)];
+        const int32_t w = st ? st->WkzNr : 0;
         if (w >= 1 && w <= anzWkz)
             SpalteMagazin[static_cast<size_t>(w)].Text =
                 (w == WkzImMotor ? QStringLiteral("M ") : QStringLiteral("S ")) + QString::number(s);
@@ -173,7 +177,8 @@ void ClassWkzWechsler::MagazinTesten()
     if (WwPanels.StatAuswahlSetzen)
         WwPanels.StatAuswahlSetzen(a >= 1 ? a : -1);
     for (int32_t s = 1; s <= n; ++s) {
-        const auto &w = *Station[static_cast<size_t>(s)];
+        static const ClassWwWkz leer(0);
+        const auto &w = Station[static_cast<size_t>(s)] ? *Station[static_cast<size_t>(s)] : leer;
         auto &st = Status[static_cast<size_t>(s)];
         if (w.WkzTyp >= 1) {
             if (w.WkzNr == WkzImMotor) {
@@ -296,7 +301,8 @@ void ClassWkzWechsler::DictErstellen(Dict &d) const
     d.Set("WW_Mag_End", "---");
     d.Set("WW_Stat_Anf", "---");
     for (int32_t s = 1; s <= AnzStationen && s < static_cast<int32_t>(Station.size()); ++s)
-        Station[static_cast<size_t>(s)]->DictErstellen(d, QStringLiteral("_") + QString::number(s));
+        if (Station[static_cast<size_t>(s)])
+            Station[static_cast<size_t>(s)]->DictErstellen(d, QStringLiteral("_") + QString::number(s));
     d.Set("WW_Stat_End", "---");
 }
 

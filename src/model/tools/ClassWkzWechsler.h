@@ -116,7 +116,10 @@ public:
     void StationenSetzen(int32_t n);
 
 private:
-    bool IstStation(int32_t s) const { return s >= 1 && s <= AnzStationen; }
+    bool IstStation(int32_t s) const
+    {
+        return s >= 1 && s <= AnzStationen && s < static_cast<int32_t>(Station.size()) && Station[static_cast<size_t>(s)];
+    }
 };
 
 inline std::shared_ptr<ClassWkzWechsler> WkzWechsler = std::make_shared<ClassWkzWechsler>();

@@ -334,3 +334,22 @@ TEST_F(ClassWkzWechslerTest, StationNames)
     Englisch();
     EXPECT_EQ(w.Name(), " 7 Cut 3.00");
 }
+
+TEST_F(ClassWkzWechslerTest, ListsResizedApartStayWithinBounds)
+{
+    ww->Typ = 1;
+    ww->StationenSetzen(4);
+    Werkzeug(2, 1, 1000);
+    Eintragen(4, 2);
+    Wkz(2).Verwendet = true;
+    ww->Station.resize(3); // a page shrank one list only
+    ww->Status.resize(2);
+    ww->MagazinTesten();
+    EXPECT_EQ(ww->SpalteMagazin[2].Text, "???");
+    ww->WkzEintragen(4, 2);
+    EXPECT_EQ(ww->WkzImMagazin(2), 0);
+    EXPECT_EQ(ww->AktWkz(), 0);
+    Dict d;
+    ww->DictErstellen(d);
+    EXPECT_FALSE(d.HasKey("WW_WNr_3"));
+}
