@@ -2,8 +2,11 @@
 
 #include "common/Dict.h"
 #include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
+#include "drawing/Grafik.h"
 #include "model/text/FontListe.h"
 #include "model/tools/ClassWkz.h"
+#include "storage/DatenDicts.h"
 
 #include <QStringList>
 #include <cmath>
@@ -109,6 +112,8 @@ void ClassText::DictErstellen(Dict &d, int32_t n) const
     d.Set("Text_End_" + nr, "---");
 }
 
+
+void ClassText::DictErstellen(int32_t n) const { DictErstellen(DictPrj, n); }
 
 void ClassText::DictAuslesen(const Dict &d, int32_t n, PosStruct mitte)
 {
@@ -235,4 +240,36 @@ void ClassText::TextBerechnen()
     CDimFrsBahn.Rechts = AddWrap(CDimFrsPfad.Rechts, r);
     CDimFrsBahn.Unten = SubWrap(CDimFrsPfad.Unten, r);
     CDimFrsBahn.Oben = AddWrap(CDimFrsPfad.Oben, r);
+}
+
+bool ClassText::ImFenster() const
+{
+    return AktZeich && AktZeich->Z_ImFenster(CDimFrsBahn);
+}
+
+void ClassText::NachZeichnen(Grafik &g, int32_t dx, int32_t dy) const
+{
+    if (!AktZeich)
+        return;
+    for (size_t i = 0; i + 1 < FrsPos.size(); ++i) {
+        if (FrsPos[i].Marker != 0)
+            continue; // a stroke ends here: no line to the next stroke or glyph
+        AktZeich->Z_LiniePosToPos(g, {AddWrap(FrsPos[i].X, dx), AddWrap(FrsPos[i].Y, dy)},
+                                  {AddWrap(FrsPos[i + 1].X, dx), AddWrap(FrsPos[i + 1].Y, dy)});
+    }
+}
+
+void ClassText::ZeichneRahmen(Grafik &g) const
+{
+    if (!AktZeich)
+        return;
+    g.SetDrawingColor(0);
+    g.SetLineDash({3, 6});
+    g.SetPenSize(1);
+    const int32_t x1 = AktZeich->mm2PixX(CDimFrsBahn.Links);
+    const int32_t y1 = AktZeich->mm2PixY(CDimFrsBahn.Oben);
+    const int32_t x2 = AktZeich->mm2PixX(CDimFrsBahn.Rechts);
+    const int32_t y2 = AktZeich->mm2PixY(CDimFrsBahn.Unten);
+    g.DrawRectangle(x1, y1, static_cast<double>(x2) - x1 + 1, static_cast<double>(y2) - y1 + 2);
+    g.SetLineDash({});
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ClassFont;
+class Grafik;
 class ClassPfad;
 class ClassWkz;
 class Dict;
@@ -50,6 +51,7 @@ public:
 
     // The text record number n in the dictionary (DictPrj in the program).
     void DictErstellen(Dict &d, int32_t n) const;
+    void DictErstellen(int32_t n) const; // into DictPrj
     // Reads record n; `mitte` is the default position, the centre of the
     // project being read (half its size, truncated).
     void DictAuslesen(const Dict &d, int32_t n, PosStruct mitte);
@@ -59,6 +61,14 @@ public:
     void TextBerechnen();
     // Places one point of text coordinates with anchor offsets dx, dy.
     PosStruct PosDrehen(PosStruct p, int32_t dx, int32_t dy) const;
+
+    // Drawing in the current view AktZeich; without a view nothing shows.
+    // Whether the milled box overlaps the visible window.
+    bool ImFenster() const;
+    // The strokes, shifted by (dx, dy), in g's colour and pen.
+    void NachZeichnen(Grafik &g, int32_t dx, int32_t dy) const;
+    // The dashed black frame of the milled box.
+    void ZeichneRahmen(Grafik &g) const;
 
     QString mTxt; // unused; the content is Txt
     std::shared_ptr<ClassFont> CFont;
