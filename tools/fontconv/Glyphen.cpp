@@ -7,9 +7,10 @@
 
 namespace {
 
-// Font units per Hershey unit: the Hershey body (capital height 21, descent 7)
-// becomes whole numbers.
-constexpr double Einheit = 100.0;
+// The design height in font units. The layout scales x by the text height per
+// 1000 font units whatever the font's design height, so a font keeps its
+// proportions only with a design height of 1000.
+constexpr double Entwurfshoehe = 1000.0;
 
 struct Box
 {
@@ -532,6 +533,7 @@ QByteArray NufText(const GlyphTabelle &tab, const Schnitt &schnitt)
     const Box bh = BoxVon(h.Striche);
     const double oben = bh.MinY, grund = bh.MaxY;
     const double unten = grund + (grund - oben) / 3;
+    const double Einheit = Entwurfshoehe / (unten - oben); // font units per Hershey unit
     auto zahl = [](double v) { return QByteArray::number(qRound(v)); };
 
     QByteArray t;
