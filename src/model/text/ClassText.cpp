@@ -2,6 +2,7 @@
 
 #include "common/Dict.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Grafik.h"
 #include "model/text/FontListe.h"
@@ -52,6 +53,8 @@ int32_t ClassText::WkzTiefe() const
         return mWkzTiefe;
     return CWkz ? CWkz->VorgTiefe : 0;
 }
+
+QString ClassText::DatTiefe() const { return MmText2(WkzTiefe()); }
 
 void ClassText::SetTextNr(int32_t nr)
 {

@@ -40,6 +40,8 @@ public:
     // The own depth, or the tool's preset while the own depth is -1.
     int32_t WkzTiefe() const;
     void SetWkzTiefe(int32_t v) { mWkzTiefe = v; }
+    // The depth in effect in millimetres with two decimals ("1.50").
+    QString DatTiefe() const;
     int32_t TextNr() const { return mTextNr; }
     // Also renumbers the stroke paths.
     void SetTextNr(int32_t nr);

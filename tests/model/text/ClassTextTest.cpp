@@ -82,8 +82,11 @@ TEST_F(TextTest, DepthFollowsTheToolWhileMinusOne)
     ClassText t;
     t.SetWkzNr(5);
     EXPECT_EQ(t.WkzTiefe(), 2000);
+    EXPECT_EQ(t.DatTiefe(), "2.00");
     t.SetWkzTiefe(0);
     EXPECT_EQ(t.WkzTiefe(), 0);
+    t.SetWkzTiefe(1500);
+    EXPECT_EQ(t.DatTiefe(), "1.50");
     t.SetWkzTiefe(-1);
     EXPECT_EQ(t.WkzTiefe(), 2000);
 }
