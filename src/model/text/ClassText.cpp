@@ -245,6 +245,48 @@ void ClassText::TextBerechnen()
     CDimFrsBahn.Oben = AddWrap(CDimFrsPfad.Oben, r);
 }
 
+void ClassText::LageSpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct mitte, int32_t groesseX,
+                                   int32_t groesseY)
+{
+    const int32_t x = Pos.X, y = Pos.Y, mx = mitte.X, my = mitte.Y;
+    switch (modus) {
+    case 1:
+        Pos = {SubWrap(MulWrap(2, mx), x), y};
+        Gespiegelt = 1 - Gespiegelt;
+        if (Winkel == 1 || Winkel == 3)
+            Winkel = 4 - Winkel;
+        break;
+    case 2:
+        Pos = {x, SubWrap(MulWrap(2, my), y)};
+        Gespiegelt = 1 - Gespiegelt;
+        if (Winkel == 0 || Winkel == 2)
+            Winkel = 2 - Winkel;
+        break;
+    case 3:
+        if (referenz == 1)
+            Pos = {SubWrap(groesseY, y), x};
+        else
+            Pos = {SubWrap(AddWrap(mx, my), y), SubWrap(AddWrap(my, x), mx)};
+        Winkel = Winkel + 1 == 4 ? 0 : Winkel + 1;
+        break;
+    case 4:
+        if (referenz == 1)
+            Pos = {y, SubWrap(groesseX, x)};
+        else
+            Pos = {SubWrap(AddWrap(mx, y), my), SubWrap(AddWrap(my, mx), x)};
+        Winkel = Winkel - 1 == -1 ? 3 : Winkel - 1;
+        break;
+    case 5:
+        Pos = {SubWrap(MulWrap(2, mx), x), SubWrap(MulWrap(2, my), y)};
+        Winkel += 2;
+        if (Winkel > 3)
+            Winkel -= 4;
+        break;
+    default:
+        break;
+    }
+}
+
 bool ClassText::ImFenster() const
 {
     return AktZeich && AktZeich->Z_ImFenster(CDimFrsBahn);

@@ -64,6 +64,13 @@ public:
     // Places one point of text coordinates with anchor offsets dx, dy.
     PosStruct PosDrehen(PosStruct p, int32_t dx, int32_t dy) const;
 
+    // The placement part of mirroring and turning: Pos, Gespiegelt and Winkel
+    // change by the mode (1 mirror horizontally, 2 vertically, 3 quarter turn
+    // left, 4 right, 5 half turn) about the centre; with reference 1 the
+    // quarter turns use the project size (before the project swaps it), with
+    // any other reference they turn about the centre, as a group's paths do.
+    void LageSpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct mitte, int32_t groesseX, int32_t groesseY);
+
     // Drawing in the current view AktZeich; without a view nothing shows.
     // Whether the milled box overlaps the visible window.
     bool ImFenster() const;
