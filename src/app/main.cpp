@@ -1,21 +1,34 @@
 #include "app/Pfade.h"
+#include "app/Start.h"
+#include "common/Meldung.h"
 #include "common/Sprache.h"
+#include "platform/EinzelInstanz.h"
 #include "platform/Schriften.h"
+#include "platform/Tastatur.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QWidget>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName("Norlu");
     SchriftenErsetzen();
-    PfadeSetzen(QCoreApplication::applicationDirPath());
-    SprachTexteSetzen();
 
-    QMainWindow w;
-    w.setWindowTitle("Norlu");
-    w.setMinimumSize(780, 680);
-    w.show();
+    // One instance at a time; the settings are not read yet, so the message is German.
+    EinzelInstanz instanz;
+    if (!instanz.Erwerben()) {
+        MeldungAnzeigen(SprachText("Norlu läuft bereits, es darf nur einmal gestartet werden !",
+                                   "You cannot have more than one copy of this app running!"));
+        return 0;
+    }
+
+    TastaturFilterInstallieren();
+    PfadeSetzen(QCoreApplication::applicationDirPath());
+    StartGlobaleSetzen();
+
+    std::unique_ptr<QWidget> fenster(HauptfensterErzeugen());
+    fenster->show();
     return app.exec();
 }

@@ -33,7 +33,18 @@ bool MeldungAnzeigen(const QString &meldung, const QString &titel, int32_t typ)
     default:
         break;
     }
-    const bool ok = Dialoge().Meldung(t, meldung, aktion, zweiter);
+    const bool ok = Dialoge().Meldung(TextUTF8(t), TextUTF8(meldung), aktion, zweiter);
     MeldungOffen = false;
     return ok;
+}
+
+void FehlerMerken(const QString &navigation, const QString &objekt, const QString &meldung)
+{
+    const qsizetype n = FehlerListe.size() - 1;
+    if (n <= 9) {
+        FehlerListe.append(navigation + "," + objekt + "\t" + meldung);
+    } else if (n == 10) {
+        FehlerListe.append(",\t");
+        FehlerListe.append(",\t" + SprachText("Sehr viele dieser Fehler !", "Very many of these errors !"));
+    }
 }

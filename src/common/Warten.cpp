@@ -47,7 +47,7 @@ void Warten(int32_t ms)
     if (ms <= 0)
         return;
     const int64_t ende = g_Uhr->Mikros() + static_cast<int64_t>(ms) * 1000;
-    while (g_Uhr->Mikros() < ende)
+    while (g_Uhr->Mikros() < ende && !Beenden)
         WartenPass();
 }
 

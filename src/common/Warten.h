@@ -28,13 +28,15 @@ WartenUhr *UhrSetzen(WartenUhr *uhr);
 
 // Polls the serial link; set by whoever owns the open link (the driver).
 inline std::function<void()> WartenSeriellPoll;
-// Runs due turns of the cooperative threads; set by their scheduler.
-inline std::function<void()> WartenThreadsPoll;
+void KoopThreadsPoll(); // platform/KoopThread.h
+// Runs due turns of the cooperative threads.
+inline std::function<void()> WartenThreadsPoll = KoopThreadsPoll;
 
 // One pass of the pump: serial poll, then cooperative turns, then the clock's idle step.
 void WartenPass();
 
-// Returns after at least ms milliseconds, pumping meanwhile. 0 or less returns at once.
+// Returns after at least ms milliseconds, pumping meanwhile, or as soon as
+// Beenden is set. 0 or less returns at once without a pass.
 void Warten(int32_t ms);
 
 // Pumps until bedingung() is true (true), or until timeoutMs passed or Beenden

@@ -1,0 +1,29 @@
+#pragma once
+// Control fonts. Every panel sets the font of its controls by control kind when
+// it opens, and marks the controls that accept dropped text (the help icon is
+// dragged as text onto a control to open its help page).
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// Default fonts, set once at start and never changed: the second pair serves
+// text fields and list boxes, the first every other kind.
+inline QString StdSchrift = "Arial";
+inline int32_t StdSchriftGroesse = 12;
+inline QString StdSchrift2 = "Arial";
+inline int32_t StdSchriftGroesse2 = 12;
+
+// By kind, with the control's current point size:
+//   text field  below 16 pt: StdSchrift2; 16 pt or more: "Consolas", size kept; drops
+//   label       below 16 pt: StdSchrift;  16 pt or more: "Consolas", size kept
+//   group box   StdSchrift
+//   list box    StdSchrift2; drops
+//   check box   below 16 pt: StdSchrift;  16 pt or more unchanged; drops
+//   canvas (ClassCanvas) and slider: font untouched; drops
+// Any other kind is left alone.
+void ControlSchriftSetzen(QWidget *control);
+// ControlSchriftSetzen for every control of the panel, in creation order,
+// including those inside group boxes and plain container widgets.
+void ContainerSchriftSetzen(QWidget *panel);

@@ -1,0 +1,105 @@
+#pragma once
+// A tool of the tool table: kind, cutting data, the motor it runs on and the
+// presets of the path machining data. WkzListe holds the 51 tools by number.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ClassMotor;
+class Dict;
+
+class ClassWkz
+{
+public:
+    explicit ClassWkz(int32_t nr);
+
+    int32_t Ausspitzen = 0;
+    std::shared_ptr<ClassMotor> CMot;
+    int32_t DrehzUpm = 0;
+    int32_t Eintauchen = 0;
+    int32_t Farbe = 0;
+    int32_t mKorrektur = 0;
+    int32_t Kuehlmittel = 0;
+    int32_t MotNr = 0;
+    int32_t mWkzTyp = 0;
+    int32_t Radius = 0;
+    int32_t SpitzenWinkel = 0;
+    bool Verwendet = false;
+    int32_t VorgAbstechen = 0;
+    int32_t VorgBuendig = 0;
+    int32_t VorgEckeAbrunden = 0;
+    int32_t VorgEckeInnen = 0;
+    int32_t VorgEilTiefe = 0;
+    int32_t VorgGanzSchlichtXY = 0;
+    int32_t VorgNachBearb = 0;
+    int32_t VorgSchlichtXY = 0;
+    int32_t VorgSchlichtZ = 0;
+    int32_t VorgTiefe = 0;
+    int32_t VorschXY = 0;
+    int32_t VorschZProz = 0;
+    int32_t WkzNr = 0;
+    int32_t Station = 0;
+    int32_t AnzSchneiden = 0;
+    bool Verriegelt = false;
+    int32_t MaxPrjFrsTiefe = 0;
+
+    int32_t WkzTyp() const { return mWkzTyp; }
+    // Also picks the motor of the current machine.
+    void WkzTyp(int32_t t);
+
+    int32_t Korrektur() const { return mKorrektur; }
+    // Always marks the tool corrections modified.
+    void Korrektur(int32_t v);
+
+    // Colour 0xRRGGBB from the tool colour table.
+    uint32_t Col() const;
+    int32_t VorschZ() const;
+
+    void AbstechTabBerechnen(int32_t tiefe, int32_t startTiefe) const;
+    void DictAuslesen(const Dict &d, int32_t nr);
+    void DictErstellen(Dict &d) const;
+    int32_t GetDrehzProz() const;
+    int32_t GetDrehzUpm() const;
+    QString Name() const;
+    // Perforation distance for the project's perforation width choice.
+    int32_t PerforWeg(int32_t perforBreite) const;
+    bool WkzKompatibel(const ClassWkz &andere) const;
+    int32_t LaserRadius() const;
+
+    // The retract Z this tool sets when it becomes active.
+    int32_t RueckzugZ() const;
+    // The chip load text of the tool data editor; empty where it has no meaning.
+    QString VorsSchneideText() const;
+    bool VorsSchneideAktiv() const;
+};
+
+// Number of tool slots: 0 stands for no tool, 1..50 are the table.
+inline constexpr int32_t WkzAnzahl = 51;
+
+std::vector<std::shared_ptr<ClassWkz>> WkzListeNeu();
+
+// The tool list, indexed by tool number. It exists before any path does.
+inline std::vector<std::shared_ptr<ClassWkz>> WkzListe = WkzListeNeu();
+
+// The tool chosen on the tool page, and the tool of the running job (may be null).
+inline std::shared_ptr<ClassWkz> WkzWahl;
+inline std::shared_ptr<ClassWkz> FrsWkz;
+
+// Retract height of the active tool: 0 for a laser, else minus the machine's.
+inline int32_t WkzRueckzugZ = 0;
+
+// Depths of the successive passes, filled by AbstechTabBerechnen.
+inline std::vector<int32_t> AbstechTiefen;
+
+// The 26 tool colours, 0xRRGGBB, indexed by a tool's Farbe.
+inline constexpr std::array<uint32_t, 26> WkzFarben{
+    0xFFFF00, 0x00FF00, 0x00CC00, 0x009900, 0x006600, 0x00FFFF, 0x00CCFF,
+    0x0099FF, 0x0066FF, 0x0033FF, 0xFF9900, 0xFF6600, 0xFF3300, 0xC00000,
+    0x990000, 0xFF99FF, 0xFF66FF, 0xFF33FF, 0xFF00CC, 0xCC3399, 0x00FF99,
+    0x00CC99, 0x009999, 0x666699, 0x9900CC, 0x707070};
+
+// The tool of number nr, or null outside the list.
+std::shared_ptr<ClassWkz> WkzAusListe(int32_t nr);

@@ -1,0 +1,326 @@
+#include "model/tools/ClassWkzWechsler.h"
+
+#include "common/Dict.h"
+#include "common/Sprache.h"
+#include "common/Zahl.h"
+#include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassWkz.h"
+#include "model/tools/DatenMelden.h"
+
+#include <cstdlib>
+
+static constexpr std::array<int32_t, 9> EckeNachFormat{0, 0, 2, 1, 3, 0, 1, 2, 3};
+static constexpr std::array<int32_t, 9> RichtungNachFormat{0, 1, 1, -1, -1, -2, -2, 2, 2};
+
+// A format outside the layout table counts as "not set".
+static size_t FormatIndex(int32_t format)
+{
+    return format >= 0 && format <= 8 ? static_cast<size_t>(format) : 0;
+}
+
+void ClassWkzWechsler::StationenSetzen(int32_t n)
+{
+    if (n < 0)
+        n = 0;
+    if (n > MaxStationen)
+        n = MaxStationen;
+    const size_t alt = Station.size();
+    Station.resize(static_cast<size_t>(n) + 1);
+    for (size_t s = 0; s < Station.size(); ++s)
+        if (s >= alt || !Station[s])
+            Station[s] = std::make_shared<ClassWwWkz>(0);
+    Status.resize(static_cast<size_t>(n) + 1);
+    AnzStationen = n;
+}
+
+void ClassWkzWechsler::BerechnePositionen()
+{
+    if (Format >= 1 && Format <= 4) {
+        Achse = 0;
+        AchseEinfahren = 1;
+    } else if (Format >= 5 && Format <= 8) {
+        Achse = 1;
+        AchseEinfahren = 0;
+    }
+    Ecke = EckeNachFormat[FormatIndex(Format)];
+    Richtung = RichtungNachFormat[FormatIndex(Format)];
+}
+
+int32_t ClassWkzWechsler::WW_PosStat(int32_t s)
+{
+    Ecke = EckeNachFormat[FormatIndex(Format)];
+    Richtung = RichtungNachFormat[FormatIndex(Format)];
+    const int32_t k = (Richtung == -1 || Richtung == 2) ? SubWrap(AnzStationen, s) : SubWrap(s, 1);
+    const int32_t d = MulWrap(k, StatAbstand);
+    switch (Richtung) {
+    case 1:
+        return AddWrap(PosStationEcke.X, d);
+    case -1:
+        return SubWrap(PosStationEcke.X, d);
+    case 2:
+        return AddWrap(PosStationEcke.Y, d);
+    case -2:
+        return SubWrap(PosStationEcke.Y, d);
+    default:
+        return 0;
+    }
+}
+
+int32_t ClassWkzWechsler::WkzImMagazin(int32_t nr) const
+{
+    for (int32_t s = 1; s <= AnzStationen && s < static_cast<int32_t>(Station.size()); ++s) {
+        const auto &w = Station[static_cast<size_t>(s)];
+        if (!w || w->WkzNr < 1 || w->WkzNr != nr)
+            continue;
+        return w->WkzKompatibel(nr) ? s : -1;
+    }
+    return 0;
+}
+
+void ClassWkzWechsler::WkzEintragen(int32_t s, int32_t nr)
+{
+    const auto t = WkzAusListe(nr);
+    if (!IstStation(s) || !t)
+        return;
+    auto &w = *Station[static_cast<size_t>(s)];
+    w.WkzNr = nr;
+    w.WkzTyp = t->WkzTyp();
+    w.Radius = t->Radius;
+    w.SpitzenWinkel = t->SpitzenWinkel;
+    MaschSichern();
+    if (WwPanels.WkzMagazinAnzeigen)
+        WwPanels.WkzMagazinAnzeigen();
+    MagazinTesten();
+}
+
+void ClassWkzWechsler::WkzEntfernen(int32_t s)
+{
+    if (!IstStation(s))
+        return;
+    auto &w = *Station[static_cast<size_t>(s)];
+    w.WkzNr = 0;
+    w.WkzTyp = 0;
+    w.Radius = 0;
+    w.SpitzenWinkel = 0;
+    MaschSichern();
+    if (WwPanels.WkzMagazinAnzeigen)
+        WwPanels.WkzMagazinAnzeigen();
+    MagazinTesten();
+}
+
+int32_t ClassWkzWechsler::AktStation() const
+{
+    return WwPanels.StatAuswahl ? WwPanels.StatAuswahl() : -1;
+}
+
+int32_t ClassWkzWechsler::AktWkz() const
+{
+    const int32_t r = AktStation();
+    if (!IstStation(r))
+        return 0;
+    const int32_t nr = Station[static_cast<size_t>(r)]->WkzNr;
+    return nr < 1 ? 0 : nr;
+}
+
+void ClassWkzWechsler::DatenAnzeigen() const
+{
+    if (WwPanels.WkzMagazinAnzeigen)
+        WwPanels.WkzMagazinAnzeigen();
+    if (WwPanels.MaschMagazinAnzeigen)
+        WwPanels.MaschMagazinAnzeigen();
+}
+
+void ClassWkzWechsler::MagazinTesten()
+{
+    const int32_t n = AnzStationen;
+    const int32_t anzWkz = static_cast<int32_t>(WkzListe.size()) - 1;
+    TxtFehler.clear();
+    SpalteMagazin.assign(WkzListe.size(), WwSpalteStruct{});
+    if (Typ == 0)
+        return;
+    for (int32_t s = 1; s <= n; ++s) {
+        const int32_t w = Station[static_cast<size_t>(s)]->WkzNr;
+        if (w >= 1 && w <= anzWkz)
+            SpalteMagazin[static_cast<size_t>(w)].Text =
+                (w == WkzImMotor ? QStringLiteral("M ") : QStringLiteral("S ")) + QString::number(s);
+    }
+    for (int32_t t = 1; t <= anzWkz; ++t) {
+        const auto &wkz = WkzListe[static_cast<size_t>(t)];
+        if (!wkz || !wkz->Verwendet)
+            continue;
+        if (WkzImMagazin(t) <= 0) {
+            SpalteMagazin[static_cast<size_t>(t)] = {QStringLiteral("???"), 2};
+            TxtFehler << QStringLiteral("H4 W1,\t") +
+                             SprachText(QStringLiteral("Werkzeug ") + QString::number(t) + QStringLiteral(" nicht im Magazin"),
+                                        QStringLiteral("Tool ") + QString::number(t) + QStringLiteral(" not in magazine"));
+        }
+    }
+    for (int32_t s = 1; s <= n; ++s)
+        Status[static_cast<size_t>(s)] = structWwStatus{};
+    const int32_t a = WkzImMagazin(WkzWahl ? WkzWahl->WkzNr : 0);
+    if (WwPanels.StatAuswahlSetzen)
+        WwPanels.StatAuswahlSetzen(a >= 1 ? a : -1);
+    for (int32_t s = 1; s <= n; ++s) {
+        const auto &w = *Station[static_cast<size_t>(s)];
+        auto &st = Status[static_cast<size_t>(s)];
+        if (w.WkzTyp >= 1) {
+            if (w.WkzNr == WkzImMotor) {
+                st.Motor = 1;
+            } else {
+                st.Motor = 2;
+                st.Laden = 2;
+            }
+            if (!w.WkzKompatibel(w.WkzNr))
+                st.Abweichung = 1;
+        } else if (a <= 0) {
+            st.Laden = 1;
+        }
+    }
+    if (WwPanels.TesteProjekt)
+        WwPanels.TesteProjekt();
+    if (WwPanels.ListenNeuZeichnen)
+        WwPanels.ListenNeuZeichnen();
+}
+
+static int32_t Weg(int32_t achse)
+{
+    return AktMasch ? AktMasch->VerfahrWeg(achse) : 0;
+}
+
+static bool ImBereich(int64_t v, int64_t unten, int64_t oben)
+{
+    return v >= unten && v <= oben;
+}
+
+bool ClassWkzWechsler::TestePosStatEcke(const Pos3dStruct &pos)
+{
+    // In 64 bits: a long row or a short travel must not wrap the bounds.
+    const int64_t l = static_cast<int64_t>(StatAbstand) * AnzStationen;
+    const int64_t tx = Weg(0), ty = Weg(1), tz = Weg(2);
+    int64_t xu = 0, xo = 0, yu = 0, yo = 0;
+    if (Format == 6) {
+        xu = tx - 50000;
+        xo = tx;
+        yu = ty - l;
+        yo = ty;
+    } else if (Format == 8) {
+        xu = tx - 50000;
+        xo = tx;
+        yu = 0;
+        yo = ty - l;
+    }
+    const bool okX = ImBereich(pos.X, xu, xo);
+    const bool okY = ImBereich(pos.Y, yu, yo);
+    const bool okZ = ImBereich(pos.Z, 10000, tz - 20000);
+    if (!okX)
+        FarbePosStatEcke[0] = WwFarbeRot;
+    if (!okY)
+        FarbePosStatEcke[1] = WwFarbeRot;
+    if (!okZ)
+        FarbePosStatEcke[2] = WwFarbeRot;
+    return okX && okY && okZ;
+}
+
+void ClassWkzWechsler::TesteInit()
+{
+    FarbePosStatEcke.fill(WwFarbeSchwarz);
+    FarbePosAnfahren.fill(WwFarbeSchwarz);
+    FarbePosMaxWeg = WwFarbeSchwarz;
+}
+
+bool ClassWkzWechsler::TestePosAnfahren(const Pos3dStruct &pos)
+{
+    if (Typ == 0)
+        return true;
+    const int64_t xc = PosStationEcke.X;
+    bool okXY = true;
+    if (Typ == 1)
+        okXY = pos.X == xc;
+    else if (Typ == 2)
+        okXY = ImBereich(pos.X, xc - 100000, xc - 10000);
+    // The approach Z stays 2000 below the highest Z a station may be taught at.
+    const bool okZ = ImBereich(pos.Z, 10000, static_cast<int64_t>(Weg(2)) - 20000 - 2000);
+    if (!okXY)
+        FarbePosAnfahren[0] = WwFarbeRot;
+    if (!okZ)
+        FarbePosAnfahren[1] = WwFarbeRot;
+    return okXY && okZ;
+}
+
+bool ClassWkzWechsler::TestePosMaxWeg(const Pos3dStruct &pos)
+{
+    const int64_t a = PosAnfahrenXY;
+    if (ImBereich(pos.X, a - 200000, a - 10000))
+        return true;
+    FarbePosMaxWeg = WwFarbeRot;
+    return false;
+}
+
+bool ClassWkzWechsler::MagLenOk()
+{
+    const int64_t l = static_cast<int64_t>(StatAbstand) * AnzStationen;
+    bool ok = false;
+    if (std::abs(Richtung) == 1)
+        ok = Weg(0) >= l;
+    else if (std::abs(Richtung) == 2)
+        ok = Weg(1) >= l;
+    FarbeStatAbstand = ok ? WwFarbeTransp : WwFarbeGelb;
+    FarbeAnzStat = ok ? WwFarbeHellgrau : WwFarbeGelb;
+    return ok;
+}
+
+void ClassWkzWechsler::DictErstellen(Dict &d) const
+{
+    d.Set("WW_Mag_Anf", "---");
+    d.Set("WW_Typ", Typ);
+    d.Set("WW_Anz", AnzStationen);
+    d.Set("WW_WiM", WkzImMotor);
+    d.Set("WW_Frm", Format);
+    d.Set("WW_Abs", StatAbstand);
+    d.Set("WW_Sta", QString::number(PosStationEcke.X) + QStringLiteral(",") + QString::number(PosStationEcke.Y));
+    d.Set("WW_Abl", PosAblageZ);
+    d.Set("WW_Anf", QString::number(PosAnfahrenXY) + QStringLiteral(",") + QString::number(PosAnfahrenZ));
+    d.Set("WW_Max", PosMaxWegXY);
+    d.Set("WW_Mag_End", "---");
+    d.Set("WW_Stat_Anf", "---");
+    for (int32_t s = 1; s <= AnzStationen && s < static_cast<int32_t>(Station.size()); ++s)
+        Station[static_cast<size_t>(s)]->DictErstellen(d, QStringLiteral("_") + QString::number(s));
+    d.Set("WW_Stat_End", "---");
+}
+
+// A pair "a,b"; anything but exactly two parts leaves the fields as they are.
+static bool PaarLesen(const QString &text, int32_t &a, int32_t &b)
+{
+    const QStringList teile = text.split(u',');
+    if (teile.size() != 2)
+        return false;
+    a = TextZuInt(teile[0]);
+    b = TextZuInt(teile[1]);
+    return true;
+}
+
+void ClassWkzWechsler::DictAuslesen(const Dict &d)
+{
+    Typ = d.Int("WW_Typ", 0);
+    const int32_t anz = d.Int("WW_Anz", 0);
+    WkzImMotor = d.Int("WW_WiM", 0);
+    // The spindle's tool indexes the tool list; one outside it means no tool.
+    if (WkzImMotor < 0 || WkzImMotor >= WkzAnzahl)
+        WkzImMotor = 0;
+    Format = d.Int("WW_Frm", 0);
+    if (Format < 0 || Format > 8)
+        Format = 0;
+    StatAbstand = d.Int("WW_Abs", 0);
+    PosAblageZ = d.Int("WW_Abl", 0);
+    PosMaxWegXY = d.Int("WW_Max", 0);
+    PaarLesen(d.Value("WW_Sta", "0,0"), PosStationEcke.X, PosStationEcke.Y);
+    PaarLesen(d.Value("WW_Anf", "0,0"), PosAnfahrenXY, PosAnfahrenZ);
+    if (Typ == 1)
+        PosAnfahrenXY = PosStationEcke.X;
+    Station.clear();
+    Status.clear();
+    StationenSetzen(anz);
+    for (int32_t s = 1; s <= AnzStationen; ++s)
+        Station[static_cast<size_t>(s)]->DictAuslesen(d, QStringLiteral("_") + QString::number(s));
+    BerechnePositionen();
+}

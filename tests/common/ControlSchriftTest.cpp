@@ -1,0 +1,85 @@
+#include "common/ControlSchrift.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the canvas class of the custom controls: recognised by its name.
+class ClassCanvas : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+template <class W>
+W *Mit(QWidget *eltern, double punkte, const QString &familie = "Times New Roman")
+{
+    auto *w = new W(eltern);
+    QFont f(familie);
+    f.setPointSizeF(punkte);
+    w->setFont(f);
+    return w;
+}
+
+void Erwarte(const QWidget *w, const QString &familie, double punkte, bool drops, const char *was)
+{
+    EXPECT_EQ(w->font().family(), familie) << was;
+    EXPECT_EQ(w->font().pointSizeF(), punkte) << was;
+    EXPECT_EQ(w->acceptDrops(), drops) << was;
+}
+
+} // namespace
+
+TEST(ControlSchrift, FontAndDropsByKindAndSize)
+{
+    QWidget panel;
+    auto *text10 = Mit<QLineEdit>(&panel, 10);
+    auto *text20 = Mit<QLineEdit>(&panel, 20);
+    auto *label10 = Mit<QLabel>(&panel, 10);
+    auto *label16 = Mit<QLabel>(&panel, 16);
+    label10->setAcceptDrops(true);
+    auto *gruppe = Mit<QGroupBox>(&panel, 20);
+    auto *imGruppe = Mit<QCheckBox>(gruppe, 9);
+    auto *check20 = Mit<QCheckBox>(&panel, 20);
+    auto *liste = Mit<QListWidget>(&panel, 20);
+    auto *canvas = Mit<ClassCanvas>(&panel, 20);
+    auto *slider = Mit<QSlider>(&panel, 8);
+    auto *knopf = Mit<QPushButton>(&panel, 20);
+    auto *spin = Mit<QSpinBox>(&panel, 20);
+    StdSchrift2 = "Liberation Mono"; // tell the two default pairs apart
+    StdSchriftGroesse2 = 11;
+
+    ContainerSchriftSetzen(&panel);
+
+    Erwarte(text10, "Liberation Mono", 11, true, "text field 10 pt");
+    Erwarte(text20, "Consolas", 20, true, "text field 20 pt");
+    Erwarte(label10, "Arial", 12, false, "label 10 pt");
+    Erwarte(label16, "Consolas", 16, false, "label 16 pt");
+    Erwarte(gruppe, "Arial", 12, false, "group box 20 pt");
+    Erwarte(imGruppe, "Arial", 12, true, "check box inside the group box");
+    Erwarte(check20, "Times New Roman", 20, true, "check box 20 pt");
+    Erwarte(liste, "Liberation Mono", 11, true, "list box");
+    Erwarte(canvas, "Times New Roman", 20, true, "canvas");
+    Erwarte(slider, "Times New Roman", 8, true, "slider");
+    Erwarte(knopf, "Times New Roman", 20, false, "push button");
+    // a spin box's inner line edit is not a control of the panel
+    auto *innen = spin->findChild<QLineEdit *>();
+    ASSERT_NE(innen, nullptr);
+    EXPECT_NE(innen->font().family(), "Consolas");
+    EXPECT_NE(innen->font().family(), "Liberation Mono");
+
+    StdSchrift2 = "Arial";
+    StdSchriftGroesse2 = 12;
+}
+
+#include "ControlSchriftTest.moc"
