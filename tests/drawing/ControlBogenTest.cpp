@@ -18,6 +18,13 @@
 
 namespace {
 
+// Run by hand, outside ctest, the program folder is the build tree's.
+const bool ordnerGesetzt = [] {
+    if (qEnvironmentVariableIsEmpty("NORLU_PROG_DIR"))
+        qputenv("NORLU_PROG_DIR", QDir(QStringLiteral(NORLU_TEST_OUT_DIR "/../Norlu")).absolutePath().toLocal8Bit());
+    return true;
+}();
+
 class Bogen
 {
 public:

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Run by hand, outside ctest, the program folder is the build tree's.
+const bool ordnerGesetzt = [] {
+    if (qEnvironmentVariableIsEmpty("NORLU_PROG_DIR"))
+        qputenv("NORLU_PROG_DIR", QDir(QStringLiteral(NORLU_TEST_OUT_DIR "/../Norlu")).absolutePath().toLocal8Bit());
+    return true;
+}();
+
 const QRgb Flaeche = qRgb(0xE0, 0xE0, 0xE0);
 
 int Bildpunkte(const QImage &b, int x0, int y0, int w, int h)
