@@ -414,3 +414,23 @@ TEST(ClassZeich, TextRedrawSkipsTheLineAfterAStrokeEnd)
     z.Z_NachZeichnenText(g, ClassText(), 0, 0);
     EXPECT_EQ(leer->pixel(5, 5), 0u);
 }
+
+TEST(ClassZeich, CanvasShowsDrawingDoneIntoThePictureAfterTheRedraw)
+{
+    Ansicht a(80, 60);
+    a.SetBox(0, 8000, 0, 6000);
+    ASSERT_TRUE(a.zeich.Z_Starten());
+    Gr->SetDrawingColor(0xF81818);
+    Gr->FillRectangle(10, 10, 5, 5);
+    a.zeich.Z_Fertig();
+    QImage schirm = a.canvas.grab().toImage();
+    EXPECT_EQ(schirm.pixel(12, 12), qRgb(0xF8, 0x18, 0x18));
+    // A pan line drawn after the redraw stays on the shown picture.
+    a.zeich.MausDownPixX = 30;
+    a.zeich.MausDownPixY = 40;
+    a.zeich.SetMausPixX(60);
+    a.zeich.SetMausPixY(40);
+    a.zeich.Z_CursorLinieOfs();
+    schirm = a.canvas.grab().toImage();
+    EXPECT_EQ(schirm.pixel(45, 40), qRgb(0, 0, 0));
+}
