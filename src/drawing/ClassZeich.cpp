@@ -2,20 +2,12 @@
 
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
+#include "model/ClassVector.h"
+#include "model/text/ClassText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-int32_t ZeichBox::Breite() const
-{
-    return SubWrap(Rechts, Links);
-}
-
-int32_t ZeichBox::Hoehe() const
-{
-    return SubWrap(Oben, Unten);
-}
 
 ClassZeich::ClassZeich() = default;
 
@@ -226,9 +218,11 @@ void ClassZeich::Z_CursorPosToMaus(const PosStruct &pos, Grafik &g)
     g.DrawLine(mm2PixX(pos.X), mm2PixY(pos.Y), mMausPixX, mMausPixY);
 }
 
-void ClassZeich::Z_CursorLinieXY(int32_t x, int32_t y, Grafik &g)
+void ClassZeich::Z_CursorLinie(Grafik &g)
 {
-    Z_CursorPosToMaus(PosStruct{x, y}, g);
+    if (!CVec)
+        return;
+    Z_CursorPosToMaus(PosStruct{CVec->X, CVec->Y}, g);
 }
 
 void ClassZeich::Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct &p2)
@@ -239,6 +233,17 @@ void ClassZeich::Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct
 void ClassZeich::Z_MausFenster(Grafik &g)
 {
     g.DrawRectangle(MausDownPixX, MausDownPixY, FensterBreite(), FensterHoehe());
+}
+
+void ClassZeich::Z_NachZeichnenText(Grafik &g, const ClassText &text, int32_t dx, int32_t dy)
+{
+    const std::vector<structPosTyp> &pos = text.FrsPos;
+    for (size_t i = 0; i + 1 < pos.size(); ++i) {
+        if (pos[i].Marker != 0)
+            continue;
+        g.DrawLine(mm2PixX(AddWrap(pos[i].X, dx)), mm2PixY(AddWrap(pos[i].Y, dy)), mm2PixX(AddWrap(pos[i + 1].X, dx)),
+                   mm2PixY(AddWrap(pos[i + 1].Y, dy)));
+    }
 }
 
 void ClassZeich::Z_PunktPix(Grafik &g, int32_t x, int32_t y)

@@ -6,6 +6,7 @@
 // Project Y points up, pixel y down. Every conversion truncates toward zero.
 
 #include "drawing/Grafik.h"
+#include "model/ClassMinMax.h"
 #include "model/PosStruct.h"
 
 #include <QPointer>
@@ -34,17 +35,6 @@ struct enMaus
     static constexpr int32_t Abbruch = 16;
 };
 
-// The box a view fits and the box it shows (µm, bounds inclusive).
-struct ZeichBox
-{
-    int32_t Links = 0;
-    int32_t Rechts = 0;
-    int32_t Unten = 0;
-    int32_t Oben = 0;
-    int32_t Breite() const;
-    int32_t Hoehe() const;
-};
-
 class ClassZeich
 {
 public:
@@ -55,8 +45,8 @@ public:
     float mmProPix = 0;
     int32_t ZoomOfsLinks = 0;
     int32_t ZoomOfsOben = 0;
-    ZeichBox CDimFenster;
-    ZeichBox CDimZoom;
+    ClassMinMax CDimFenster; // the box the next Z_Starten fits
+    ClassMinMax CDimZoom;    // the box visible after the last Z_Starten
     int32_t SnapRadius = 0;
     QPointer<ClassCanvas> Canvas;
     std::shared_ptr<QImage> PicZeich;
@@ -125,17 +115,20 @@ public:
     void Z_CursorLinieOfs();
 
     // Overlays onto a context the caller hands in.
+    // Black lines to the mouse: from the view's vertex CVec (nothing without one), from a point.
+    void Z_CursorLinie(Grafik &g);
     void Z_CursorPosToMaus(const PosStruct &pos, Grafik &g);
-    void Z_CursorLinieXY(int32_t x, int32_t y, Grafik &g); // line from a point (µm) to the mouse, black
     void Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct &p2);
     void Z_MausFenster(Grafik &g);
+    // The text's milling strokes shifted by (dx, dy) µm; an entry whose marker
+    // is not 0 starts no line.
+    void Z_NachZeichnenText(Grafik &g, const ClassText &text, int32_t dx, int32_t dy);
     // A point path's marker: 3 x 3 at pen size 1, else 5 x 5, centred on (x, y) µm.
     void Z_PunktPix(Grafik &g, int32_t x, int32_t y);
 
     // Whether a box (µm) overlaps the visible box, edges included.
     bool Z_ImFenster(int32_t links, int32_t rechts, int32_t unten, int32_t oben) const;
-    template <class Box>
-    bool Z_ImFenster(const Box &box) const
+    bool Z_ImFenster(const ClassMinMax &box) const
     {
         return Z_ImFenster(box.Links, box.Rechts, box.Unten, box.Oben);
     }

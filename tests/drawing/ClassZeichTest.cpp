@@ -1,10 +1,22 @@
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
+#include "model/ClassVector.h"
+#include "model/text/ClassText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+ClassMinMax Box(int32_t l, int32_t r, int32_t u, int32_t o)
+{
+    ClassMinMax b;
+    b.Links = l;
+    b.Rechts = r;
+    b.Unten = u;
+    b.Oben = o;
+    return b;
+}
 
 struct Ansicht
 {
@@ -15,9 +27,9 @@ struct Ansicht
         canvas.resize(w, h);
         zeich.Canvas = &canvas;
     }
-    void Box(int32_t l, int32_t r, int32_t u, int32_t o)
+    void SetBox(int32_t l, int32_t r, int32_t u, int32_t o)
     {
-        zeich.CDimFenster = ZeichBox{l, r, u, o};
+        zeich.CDimFenster = Box(l, r, u, o);
     }
 };
 
@@ -32,7 +44,7 @@ bool Schwarz(const QImage &b, int x, int y)
 TEST(ClassZeich, WidthLimitedFitCentresVertically)
 {
     Ansicht a(800, 600);
-    a.Box(1000, 101000, 2000, 52000);
+    a.SetBox(1000, 101000, 2000, 52000);
     ASSERT_TRUE(a.zeich.Z_Starten());
     EXPECT_EQ(a.zeich.mmProPix, 125.0f);
     EXPECT_EQ(a.zeich.ZoomOfsLinks, 1000);
@@ -47,7 +59,7 @@ TEST(ClassZeich, WidthLimitedFitCentresVertically)
 TEST(ClassZeich, HeightLimitedFitCentresHorizontally)
 {
     Ansicht a(800, 600);
-    a.Box(0, 100000, 0, 100000);
+    a.SetBox(0, 100000, 0, 100000);
     ASSERT_TRUE(a.zeich.Z_Starten());
     EXPECT_EQ(a.zeich.mmProPix, static_cast<float>(100000.0 / 600));
     // (100000 - 800 * 166.66667175) * 0.5 = -16666.67, truncated toward zero
@@ -148,7 +160,7 @@ TEST(ClassZeich, ZoomRectangleIsTheSameWhicheverWayItIsDragged)
 TEST(ClassZeich, PanMovesTheBoxAgainstTheDrag)
 {
     ClassZeich z;
-    z.CDimFenster = ZeichBox{0, 1000, 0, 500};
+    z.CDimFenster = Box(0, 1000, 0, 500);
     z.MausDownMmX = 100;
     z.MausDownMmY = 100;
     z.MausMmX = 300;
@@ -163,9 +175,9 @@ TEST(ClassZeich, PanMovesTheBoxAgainstTheDrag)
 TEST(ClassZeich, WheelOutThenInGivesTheBoxBack)
 {
     Ansicht a(400, 300);
-    a.Box(0, 40000, 0, 30000);
+    a.SetBox(0, 40000, 0, 30000);
     ASSERT_TRUE(a.zeich.Z_Starten());
-    const ZeichBox vorher = a.zeich.CDimZoom;
+    const ClassMinMax vorher = a.zeich.CDimZoom;
     a.zeich.Z_ZoomRad(120, 80, 120);
     EXPECT_LT(a.zeich.CDimFenster.Links, vorher.Links);
     EXPECT_GT(a.zeich.CDimFenster.Rechts, vorher.Rechts);
@@ -176,7 +188,7 @@ TEST(ClassZeich, WheelOutThenInGivesTheBoxBack)
     EXPECT_NEAR(a.zeich.CDimFenster.Rechts, vorher.Rechts, toleranz);
     EXPECT_NEAR(a.zeich.CDimFenster.Oben, vorher.Oben, toleranz);
     EXPECT_NEAR(a.zeich.CDimFenster.Unten, vorher.Unten, toleranz);
-    const ZeichBox box = a.zeich.CDimFenster;
+    const ClassMinMax box = a.zeich.CDimFenster;
     a.zeich.Z_ZoomRad(10, 10, 0);
     EXPECT_EQ(a.zeich.CDimFenster.Links, box.Links);
 }
@@ -184,7 +196,7 @@ TEST(ClassZeich, WheelOutThenInGivesTheBoxBack)
 TEST(ClassZeich, ZeroCanvasOrBoxSkipsTheRedrawAndKeepsTheMapping)
 {
     Ansicht a(200, 100);
-    a.Box(0, 20000, 0, 10000);
+    a.SetBox(0, 20000, 0, 10000);
     ASSERT_TRUE(a.zeich.Z_Starten());
     a.zeich.Z_Fertig();
     const auto bild = a.canvas.Backdrop();
@@ -192,14 +204,14 @@ TEST(ClassZeich, ZeroCanvasOrBoxSkipsTheRedrawAndKeepsTheMapping)
     const float mpp = a.zeich.mmProPix;
 
     Ansicht leer(0, 0);
-    leer.Box(0, 20000, 0, 10000);
+    leer.SetBox(0, 20000, 0, 10000);
     EXPECT_FALSE(leer.zeich.Z_Starten());
     ASSERT_NE(Gr, nullptr);
     leer.zeich.Z_LiniePos(0, 0, 100, 100); // draws nowhere, and not into the other view
     leer.zeich.Z_Fertig();
     EXPECT_FALSE(leer.canvas.Backdrop());
 
-    a.Box(500, 500, 700, 700);
+    a.SetBox(500, 500, 700, 700);
     EXPECT_FALSE(a.zeich.Z_Starten());
     a.zeich.Z_LiniePos(0, 0, 20000, 10000);
     a.zeich.Z_Fertig();
@@ -211,7 +223,7 @@ TEST(ClassZeich, ZeroCanvasOrBoxSkipsTheRedrawAndKeepsTheMapping)
 TEST(ClassZeich, NewPictureHasItsFrameAndNearlyTransparentWhite)
 {
     Ansicht a(50, 40);
-    a.Box(0, 5000, 0, 4000);
+    a.SetBox(0, 5000, 0, 4000);
     ASSERT_TRUE(a.zeich.Z_Starten());
     a.zeich.Z_Fertig();
     const QImage &b = *a.canvas.Backdrop();
@@ -226,15 +238,15 @@ TEST(ClassZeich, NewPictureHasItsFrameAndNearlyTransparentWhite)
 TEST(ClassZeich, VisibilityCountsTouchingEdges)
 {
     ClassZeich z;
-    z.CDimZoom = ZeichBox{0, 1000, 0, 500};
+    z.CDimZoom = Box(0, 1000, 0, 500);
     struct Fall
     {
-        ZeichBox box;
+        ClassMinMax box;
         bool sichtbar;
     } faelle[] = {
-        {{1000, 2000, 0, 10}, true}, {{1001, 2000, 0, 10}, false}, {{-50, 0, 0, 10}, true},
-        {{-50, -1, 0, 10}, false},   {{10, 20, 500, 600}, true},   {{10, 20, 501, 600}, false},
-        {{10, 20, -9, 0}, true},     {{10, 20, -9, -1}, false},    {{-10, 2000, -10, 900}, true},
+        {Box(1000, 2000, 0, 10), true}, {Box(1001, 2000, 0, 10), false}, {Box(-50, 0, 0, 10), true},
+        {Box(-50, -1, 0, 10), false},   {Box(10, 20, 500, 600), true},   {Box(10, 20, 501, 600), false},
+        {Box(10, 20, -9, 0), true},     {Box(10, 20, -9, -1), false},    {Box(-10, 2000, -10, 900), true},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(z.Z_ImFenster(f.box), f.sichtbar) << f.box.Links << " " << f.box.Rechts << " " << f.box.Unten
@@ -244,7 +256,7 @@ TEST(ClassZeich, VisibilityCountsTouchingEdges)
 TEST(ClassZeich, PrimitivesDrawAtTheMappedPixels)
 {
     Ansicht a(100, 100);
-    a.Box(0, 10000, 0, 10000); // 100 µm per pixel, origin at the bottom left
+    a.SetBox(0, 10000, 0, 10000); // 100 µm per pixel, origin at the bottom left
     ASSERT_TRUE(a.zeich.Z_Starten());
     EXPECT_EQ(a.zeich.mmProPix, 100.0f);
     Gr->SetDrawingColor(0);
@@ -276,7 +288,7 @@ TEST(ClassZeich, PrimitivesDrawAtTheMappedPixels)
 TEST(ClassZeich, CircleIsCentredOnTheMappedPoint)
 {
     Ansicht a(100, 100);
-    a.Box(0, 10000, 0, 10000);
+    a.SetBox(0, 10000, 0, 10000);
     ASSERT_TRUE(a.zeich.Z_Starten());
     Gr->SetDrawingColor(0);
     a.zeich.Z_KreisMM(5000, 5000, 1050); // rp = 10
@@ -335,7 +347,7 @@ TEST(ClassZeich, PointMarkerFollowsThePenSize)
 TEST(ClassZeich, CursorLinesAreBlack)
 {
     Ansicht a(60, 60);
-    a.Box(0, 6000, 0, 6000);
+    a.SetBox(0, 6000, 0, 6000);
     ASSERT_TRUE(a.zeich.Z_Starten());
     Gr->SetDrawingColor(0xF81818);
     a.zeich.MausDownPixX = 5;
@@ -351,4 +363,74 @@ TEST(ClassZeich, CursorLinesAreBlack)
     a.zeich.Z_CursorPosToMaus(PosStruct{2000, a.zeich.Pix2mmY(5)}, g);
     EXPECT_EQ(b->pixel(20, 5), qRgb(0, 0, 0));
     EXPECT_EQ(b->pixel(21, 5), 0u);
+}
+
+TEST(ClassZeich, CursorLineStartsAtTheFoundVertex)
+{
+    ClassZeich z;
+    z.mmProPix = 10;
+    z.ZoomOfsOben = 400;
+    z.SetMausPixX(30);
+    z.SetMausPixY(10);
+    auto b = NeuesBild(40, 40);
+    Grafik g(b);
+    z.Z_CursorLinie(g); // no vertex found: nothing
+    EXPECT_EQ(b->pixel(30, 10), 0u);
+    z.CVec = std::make_shared<ClassVector>();
+    z.CVec->X = 100;
+    z.CVec->Y = 300;
+    z.Z_CursorLinie(g);
+    EXPECT_EQ(b->pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(b->pixel(30, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(b->pixel(9, 10), 0u);
+}
+
+TEST(ClassZeich, TextRedrawSkipsTheLineAfterAStrokeEnd)
+{
+    ClassZeich z;
+    z.mmProPix = 10;
+    z.ZoomOfsOben = 400;
+    ClassText text;
+    // Two strokes: (5,5)-(15,5)-(15,15) ends, then (25,5)-(35,5); shifted by (10, -20) µm = (1, 2) pixels.
+    text.FrsPos = {{50, 350, 0}, {150, 350, 0}, {150, 250, 1}, {250, 350, 0}, {350, 350, 2}};
+    auto b = NeuesBild(50, 50);
+    {
+        Grafik g(b);
+        z.Z_NachZeichnenText(g, text, 10, -20);
+    }
+    const QRgb schwarz = qRgb(0, 0, 0);
+    EXPECT_EQ(b->pixel(6, 7), schwarz);
+    EXPECT_EQ(b->pixel(16, 12), schwarz);
+    EXPECT_EQ(b->pixel(16, 17), schwarz);
+    EXPECT_EQ(b->pixel(20, 12), 0u); // no line from the stroke end to the next stroke
+    EXPECT_EQ(b->pixel(26, 7), schwarz);
+    EXPECT_EQ(b->pixel(36, 7), schwarz);
+
+    ClassText einer;
+    einer.FrsPos = {{50, 350, 0}};
+    auto leer = NeuesBild(20, 20);
+    Grafik g(leer);
+    z.Z_NachZeichnenText(g, einer, 0, 0);
+    z.Z_NachZeichnenText(g, ClassText(), 0, 0);
+    EXPECT_EQ(leer->pixel(5, 5), 0u);
+}
+
+TEST(ClassZeich, CanvasShowsDrawingDoneIntoThePictureAfterTheRedraw)
+{
+    Ansicht a(80, 60);
+    a.SetBox(0, 8000, 0, 6000);
+    ASSERT_TRUE(a.zeich.Z_Starten());
+    Gr->SetDrawingColor(0xF81818);
+    Gr->FillRectangle(10, 10, 5, 5);
+    a.zeich.Z_Fertig();
+    QImage schirm = a.canvas.grab().toImage();
+    EXPECT_EQ(schirm.pixel(12, 12), qRgb(0xF8, 0x18, 0x18));
+    // A pan line drawn after the redraw stays on the shown picture.
+    a.zeich.MausDownPixX = 30;
+    a.zeich.MausDownPixY = 40;
+    a.zeich.SetMausPixX(60);
+    a.zeich.SetMausPixY(40);
+    a.zeich.Z_CursorLinieOfs();
+    schirm = a.canvas.grab().toImage();
+    EXPECT_EQ(schirm.pixel(45, 40), qRgb(0, 0, 0));
 }
