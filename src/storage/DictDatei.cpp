@@ -16,7 +16,7 @@
 namespace {
 
 // Far beyond any real data file; guards against reading a wrong, huge file whole.
-constexpr qint64 MaxDateiGroesse = 256LL * 1024 * 1024;
+constexpr qint64 MaxDateiGroesse = 64LL * 1024 * 1024;
 
 const QString MarkerWin = QStringLiteral("\\Norlu\\");
 const QString MarkerNativ = QStringLiteral("/Norlu/");
@@ -54,13 +54,13 @@ bool DatenLeser::Oeffnen(const QString &pfad)
         m_Fehler = f.errorString();
         return false;
     }
-    if (f.size() > MaxDateiGroesse) {
-        m_Fehler = SprachText("Datei zu groß", "File too large");
-        return false;
-    }
-    const QByteArray daten = f.readAll();
+    const QByteArray daten = f.read(MaxDateiGroesse + 1);
     if (f.error() != QFileDevice::NoError) {
         m_Fehler = f.errorString();
+        return false;
+    }
+    if (daten.size() > MaxDateiGroesse) {
+        m_Fehler = SprachText("Datei zu groß", "File too large");
         return false;
     }
     m_Text = QString::fromUtf8(daten);
