@@ -54,13 +54,14 @@ bool DatenLeser::Oeffnen(const QString &pfad)
         m_Fehler = f.errorString();
         return false;
     }
-    const QByteArray daten = f.read(MaxDateiGroesse + 1);
-    if (f.error() != QFileDevice::NoError) {
-        m_Fehler = f.errorString();
+    // Only regular files come here, so their size is known before reading.
+    if (f.size() > MaxDateiGroesse) {
+        m_Fehler = SprachText("Datei zu groß", "File too large");
         return false;
     }
-    if (daten.size() > MaxDateiGroesse) {
-        m_Fehler = SprachText("Datei zu groß", "File too large");
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        m_Fehler = f.errorString();
         return false;
     }
     m_Text = QString::fromUtf8(daten);
