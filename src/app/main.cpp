@@ -1,3 +1,4 @@
+#include "app/NorluApplication.h"
 #include "app/Pfade.h"
 #include "app/Start.h"
 #include "common/Meldung.h"
@@ -6,13 +7,12 @@
 #include "platform/Schriften.h"
 #include "platform/Tastatur.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    NorluApplication app(argc, argv);
     app.setApplicationName("Norlu");
     SchriftenErsetzen();
 

@@ -1,5 +1,7 @@
 #include "common/ControlSchrift.h"
 
+#include "common/ClassCanvas.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -29,7 +31,7 @@ Art ArtVon(const QWidget *w)
         return Art::Liste;
     if (qobject_cast<const QCheckBox *>(w))
         return Art::CheckBox;
-    if (w->inherits("ClassCanvas"))
+    if (qobject_cast<const ClassCanvas *>(w))
         return Art::Canvas;
     if (qobject_cast<const QAbstractSlider *>(w))
         return Art::Slider;

@@ -21,7 +21,7 @@ inline int32_t StdSchriftGroesse2 = 12;
 //   group box   StdSchrift
 //   list box    StdSchrift2; drops
 //   check box   below 16 pt: StdSchrift;  16 pt or more unchanged; drops
-//   canvas (ClassCanvas) and slider: font untouched; drops
+//   canvas (ClassCanvas: the custom controls) and slider: font untouched; drops
 // Any other kind is left alone.
 void ControlSchriftSetzen(QWidget *control);
 // ControlSchriftSetzen for every control of the panel, in creation order,

@@ -1,6 +1,7 @@
 #include "model/ClassBogen.h"
 
 #include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
 
 #include <cmath>
 
@@ -11,6 +12,15 @@ constexpr float ZehnGrad = 0.17453292f;
 constexpr int32_t MaxStuecke = 36000;
 
 } // namespace
+
+void ClassBogen::Anzeigen() const
+{
+    if (!Gr || !AktZeich)
+        return;
+    for (size_t i = 1; i < Pos.size(); ++i)
+        Gr->DrawLine(AktZeich->mm2PixX(Pos[i - 1].X), AktZeich->mm2PixY(Pos[i - 1].Y),
+                     AktZeich->mm2PixX(Pos[i].X), AktZeich->mm2PixY(Pos[i].Y));
+}
 
 void ClassBogen::Berechnen()
 {

@@ -19,6 +19,8 @@ public:
     int32_t Y = 0;
     int32_t X = 0;
 
+    // The point list as connected lines in Gr's colour and pen.
+    void Anzeigen() const;
     void Berechnen();
     // A concentric copy over the same angles with another radius.
     void CopyTo(ClassBogen &ziel, int32_t radius) const;

@@ -2,12 +2,22 @@
 
 #include "common/Arithmetik.h"
 #include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
 #include "model/ClassBogen.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
 
 #include <algorithm>
 #include <cmath>
+
+void ClassLinie::Anzeigen() const
+{
+    if (!AktZeich)
+        return;
+    AktZeich->Z_LiniePos(A.X, A.Y, E.X, E.Y);
+    if (Bog)
+        Bog->Anzeigen();
+}
 
 void ClassLinie::ErmittleLaenge()
 {

@@ -14,6 +14,8 @@ KoopThread::KoopThread(int32_t prioritaet)
 {
     m_Timer.setSingleShot(true);
     QObject::connect(&m_Timer, &QTimer::timeout, [this] { Turn(m_GeplantGeneration); });
+    m_UpdateTimer.setSingleShot(true);
+    QObject::connect(&m_UpdateTimer, &QTimer::timeout, [this] { UpdatesAusliefern(); });
     g_Threads.push_back(this);
 }
 
@@ -70,6 +72,22 @@ void KoopThread::Planen(int32_t ms)
     m_GeplantGeneration = m_Generation;
     m_FaelligMikros = Uhr().Mikros() + static_cast<int64_t>(ms) * 1000;
     m_Timer.start(ms);
+}
+
+void KoopThread::AddUserInterfaceUpdate(const Dict &eintrag)
+{
+    m_Updates.push_back(eintrag);
+    if (!m_UpdateTimer.isActive())
+        m_UpdateTimer.start(0);
+}
+
+void KoopThread::UpdatesAusliefern()
+{
+    // Updates posted by the handler itself come with the next delivery.
+    std::vector<Dict> liste;
+    liste.swap(m_Updates);
+    if (UserInterfaceUpdate && !liste.empty())
+        UserInterfaceUpdate(liste);
 }
 
 bool KoopThread::TurnWennFaellig()

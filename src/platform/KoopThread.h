@@ -7,12 +7,19 @@
 //
 // Pause stops the scheduling; Resume takes it up again. Stop ends the thread:
 // its generation changes, so a turn scheduled before the stop does nothing,
-// even when the thread is started again at once. Do not destroy a thread from
-// inside its own step.
+// even when the thread is started again at once. A step ends its thread with
+// Stop. Do not destroy a thread from inside its own step.
+//
+// A step hands work to the user interface by posting updates (key-value
+// entries). They reach UserInterfaceUpdate as a list in the order posted, from
+// the event loop, never inside a wait.
+
+#include "common/Dict.h"
 
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class KoopThread
 {
@@ -27,6 +34,10 @@ public:
     std::function<void()> Schritt;
     // Threads of higher priority take their turn first within one pump pass.
     int32_t Prioritaet;
+    // Receives the posted updates.
+    std::function<void(const std::vector<Dict> &)> UserInterfaceUpdate;
+
+    void AddUserInterfaceUpdate(const Dict &eintrag);
 
     // Starts the thread (again): the first turn is due at once. Does nothing
     // while it runs.
@@ -50,7 +61,11 @@ private:
     void Planen(int32_t ms);
     void Turn(uint32_t generation);
 
+    void UpdatesAusliefern();
+
     QTimer m_Timer;
+    QTimer m_UpdateTimer;
+    std::vector<Dict> m_Updates;
     bool m_Laeuft = false;
     bool m_Pausiert = false;
     bool m_Geplant = false;

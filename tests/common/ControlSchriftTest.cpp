@@ -1,4 +1,5 @@
 #include "common/ControlSchrift.h"
+#include "common/ClassCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Stands in for the canvas class of the custom controls: recognised by its name.
-class ClassCanvas : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
 
 template <class W>
 W *Mit(QWidget *eltern, double punkte, const QString &familie = "Times New Roman")
@@ -81,5 +74,3 @@ TEST(ControlSchrift, FontAndDropsByKindAndSize)
     StdSchrift2 = "Arial";
     StdSchriftGroesse2 = 12;
 }
-
-#include "ControlSchriftTest.moc"

@@ -157,3 +157,34 @@ TEST_F(KoopThreadTest, AThreadDestroyedByAnotherStepIsSkipped)
     EXPECT_EQ(opferTurns, 0);
     EXPECT_FALSE(taeter.Laeuft());
 }
+
+TEST_F(KoopThreadTest, UpdatesArriveInOrderFromTheEventLoopNotInsideAWait)
+{
+    // The pacing of the milling run: post, pause; the handler does the step and resumes.
+    KoopThread t(10);
+    int schritte = 0;
+    std::vector<QString> erhalten;
+    t.Schritt = [&] {
+        Dict d;
+        d.Set("Phase", int32_t{schritte});
+        t.AddUserInterfaceUpdate(d);
+        Dict e;
+        e.Set("Nachher", "x");
+        t.AddUserInterfaceUpdate(e);
+        t.Pause();
+    };
+    t.UserInterfaceUpdate = [&](const std::vector<Dict> &liste) {
+        for (const Dict &d : liste)
+            erhalten.push_back(d.Keys().join(","));
+        if (++schritte == 3)
+            t.Stop();
+        else
+            t.Resume();
+    };
+    t.Run();
+    Warten(20); // turns run in the wait, their updates wait for the event loop
+    EXPECT_TRUE(erhalten.empty());
+    ASSERT_TRUE(Schleife([&] { return !t.Laeuft(); }));
+    EXPECT_EQ(schritte, 3);
+    EXPECT_EQ(erhalten, (std::vector<QString>{"Phase", "Nachher", "Phase", "Nachher", "Phase", "Nachher"}));
+}
