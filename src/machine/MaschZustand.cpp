@@ -4,7 +4,7 @@
 #include "common/Sprache.h"
 #include "common/Warten.h"
 #include "common/ZahlText.h"
-#include "machine/InterfaceDRV.h"
+#include "machine/ClassCncNorlu.h"
 #include "machine/MaschOberflaeche.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
@@ -242,4 +242,23 @@ void MaschAllesAus()
     }
     if (Seriell)
         Seriell->Schliessen();
+}
+
+void MaschZustandAnmelden()
+{
+    MaschPanels.MaschFreigabe = [] { return MaschFreigabe(); };
+    MaschPanels.AchseReferenziert = [](int32_t achse) {
+        return achse >= 0 && achse < 3 && AchseReferenziert[size_t(achse)];
+    };
+    MaschPanels.ZSicherSetzen = [](int32_t z) { ZSicher = z; };
+}
+
+void DrvErstellen()
+{
+    MaschZustandAnmelden();
+    const int32_t typ = AktMasch ? AktMasch->DrvNr : 0;
+    if (typ == 1)
+        Drv = std::make_shared<ClassCncNorlu>();
+    else if (typ != 2 && typ != 3)
+        Drv.reset();
 }

@@ -62,5 +62,11 @@ bool WatchdogAktiv();
 // Applies the disconnected state when the watchdog ran out; true when it did.
 bool WatchdogPruefen();
 
+// Start-up: type 1 of the current machine gets a new serial controller driver
+// (not connected), types 2 and 3 leave Drv as it is, any other clears it.
+void DrvErstellen();
+// Lets the machine display read the homed and released state and set ZSicher.
+void MaschZustandAnmelden();
+
 // Back to the start-up state (tests, new machine).
 void MaschZustandZuruecksetzen();

@@ -230,3 +230,46 @@ TEST_F(ZustandTest, ConnectionTestSetsTheControls)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZustandTest, DriverIsCreatedForTheSerialControllerOnly)
+{
+    struct Fall
+    {
+        int32_t Typ;
+        bool Vorher, Nachher;
+    };
+    const Fall faelle[] = {
+        {1, false, true}, {2, true, true}, {3, false, false}, {0, true, false}, {7, true, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Typ);
+        auto alt = std::make_shared<ClassCncNorlu>();
+        Drv = f.Vorher ? alt : nullptr;
+        AktMasch->DrvNr = f.Typ;
+        DrvErstellen();
+        EXPECT_EQ(Drv != nullptr, f.Nachher);
+        if (f.Typ == 1) {
+            EXPECT_NE(Drv, alt);
+        }
+        EXPECT_FALSE(Verbunden);
+    }
+}
+
+TEST_F(ZustandTest, MachineDisplayReadsTheHomedState)
+{
+    MaschZustandAnmelden();
+    AchseReferenziert = {true, false, true};
+    Verbunden = true;
+    ReferenzOk = true;
+    EXPECT_TRUE(MaschPanels.MaschFreigabe());
+    EXPECT_TRUE(MaschPanels.AchseReferenziert(2));
+    EXPECT_FALSE(MaschPanels.AchseReferenziert(1));
+    EXPECT_FALSE(MaschPanels.AchseReferenziert(3));
+    AktMasch->RefPosEcke[2] = 1;
+    AktMasch->DatenAnzeigen();
+    EXPECT_EQ(ZSicher, AktMasch->VerfahrWeg(2));
+}
+
+} // namespace
