@@ -107,6 +107,10 @@ bool ClassCncNorlu::ZeileSchreiben(const QString &text)
         return false;
     if (!Seriell->Schreiben((ZeilenText(text) + QChar(13)).toLatin1()))
         return false;
+    // A reply still missing long after its wait gave up was lost, not late:
+    // without writing it off every later command would wait for one reply too many.
+    if (m_AntwortenGezaehlt < m_AufgegebenBis && Jetzt() - m_AufgegebenZeit > int64_t(WarteAufOkRuheMs) * 1000)
+        m_AntwortenGezaehlt = m_AufgegebenBis;
     ++OffeneAntworten;
     ++m_ZeilenGezaehlt;
     return true;
@@ -120,6 +124,12 @@ void ClassCncNorlu::EchtzeitSchreiben(int code)
 
 // ---------------------------------------------------------------------------
 // Sending and waiting
+
+void ClassCncNorlu::Aufgegeben(uint64_t nr)
+{
+    m_AufgegebenBis = std::max(m_AufgegebenBis, nr);
+    m_AufgegebenZeit = Jetzt();
+}
 
 int32_t ClassCncNorlu::AntwortFuer(uint64_t nr) const
 {
@@ -160,6 +170,7 @@ bool ClassCncNorlu::SendenWarte(const QString &text, int32_t timeoutMs, bool)
         }
         if (frist <= Jetzt()) {
             ProtokollZeile(">SW TimeOut bei " + zeile);
+            Aufgegeben(meine);
             break;
         }
     }
@@ -222,6 +233,7 @@ bool ClassCncNorlu::WarteAufOk()
         StatusAktuell = false;
         if (frist < jetzt) {
             ProtokollZeile("WarteAufOk TimeOut");
+            Aufgegeben(meine);
             break;
         }
     }
@@ -296,6 +308,13 @@ void ClassCncNorlu::Empfangen()
 void ClassCncNorlu::AntwortEmpfangen(int32_t status)
 {
     --OffeneAntworten;
+    if (m_AntwortenGezaehlt >= m_ZeilenGezaehlt) {
+        // Answers nothing this line sent (a late reply from before the line was
+        // closed): it must not stand in for the next command's reply.
+        if (m_WarteAuf == 0)
+            AntwortStatus = status;
+        return;
+    }
     ++m_AntwortenGezaehlt;
     m_Antworten.push_back({m_AntwortenGezaehlt, status});
     if (m_Antworten.size() > 64)

@@ -93,6 +93,10 @@ private:
     std::vector<std::pair<uint64_t, int32_t>> m_Antworten;
     // 1 acknowledged, -1 refused, 0 not yet come.
     int32_t AntwortFuer(uint64_t nr) const;
+    // Lines whose wait ran out: their replies may still come late.
+    uint64_t m_AufgegebenBis = 0;
+    int64_t m_AufgegebenZeit = 0;
+    void Aufgegeben(uint64_t nr);
 
     uint64_t m_BytesGelesen = 0;
 

@@ -98,6 +98,24 @@ TEST_F(CncTest, LateReplyOfATimedOutCommandDoesNotAnswerTheNextOne)
     EXPECT_EQ(OffeneAntworten, 0);
 }
 
+TEST_F(CncTest, LateReplyFromBeforeTheLineWasClosedAnswersNothing)
+{
+    EXPECT_FALSE(Treiber->Ausgaenge(2, 1));
+    Treiber->Trennen();
+    Link->Oeffnen("speicher");
+    Rein("&\r"); // a reply nothing on this line asked for
+    EXPECT_FALSE(Treiber->Ausgaenge(2, 0));
+}
+
+TEST_F(CncTest, ReplyMissingLongAfterItsWaitIsWrittenOff)
+{
+    EXPECT_FALSE(Treiber->Ausgaenge(2, 1)); // its reply is lost
+    Uhr.Zeit += 3000000;
+    AntworteImmer();
+    EXPECT_TRUE(Treiber->Ausgaenge(2, 0));
+    EXPECT_TRUE(Treiber->Kuehlung(0));
+}
+
 TEST_F(CncTest, LateErrorOfAnEarlierLineDoesNotFailThisCommand)
 {
     EXPECT_TRUE(Treiber->Pos(1000, KeinWert, KeinWert, 1, true));

@@ -266,6 +266,9 @@ TEST_F(SimTest, LostAcknowledgementFailsTheCommandInBoundedTime)
     EXPECT_LT(t.elapsed(), 4000);
     EXPECT_TRUE(ImProtokoll("WarteAufOk TimeOut"));
     EXPECT_EQ(OffeneAntworten, 1);
+    // Long after, the reply counts as lost and the line is in step again.
+    Warten(2100);
+    EXPECT_TRUE(Treiber->Kuehlung(0));
 }
 
 TEST_F(SimTest, ErrorReplyIsKeptAndLogged)
