@@ -4,6 +4,7 @@
 #include "common/Sprache.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
+#include "machine/MaschZustand.h"
 #include "model/tools/WkzTexte.h"
 #include "storage/DatenDicts.h"
 
@@ -182,7 +183,7 @@ void ClassMotor::DatenAnzeigen() const
 {
     if (!MotorPanels.Anzeigen)
         return;
-    MotorPanels.Anzeigen(AnzeigeWerte(MotorPanels.Freigabe && MotorPanels.Freigabe()));
+    MotorPanels.Anzeigen(AnzeigeWerte(Freigabe));
 }
 
 void ClassMotor::DictErstellen() const

@@ -38,12 +38,11 @@ struct MotorAnzeigeWerte
     bool DrehzahlEnabled = false;   // GrpDrehzahl
 };
 
-// What the motor display needs of the spindle page and the machine panel.
-// Empty hooks leave their part out (the panels set them when they exist).
+// What the motor display needs of the spindle page. An empty hook leaves the
+// display out (the page sets it when it exists).
 struct MotorPanelHaken
 {
     std::function<void(const MotorAnzeigeWerte &)> Anzeigen; // fills ContMaschFrsMot
-    std::function<bool()> Freigabe;                          // the machine is enabled
 };
 inline MotorPanelHaken MotorPanels;
 

@@ -6,6 +6,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "common/ZahlText.h"
+#include "machine/InterfaceDRV.h"
 #include "model/tools/WkzTexte.h"
 #include "storage/Geaendert.h"
 
@@ -147,6 +148,14 @@ int32_t ClassWkz::LaserRadius() const
     if (r != Radius)
         WkzGeaendert(true);
     return r;
+}
+
+void ClassWkz::WkzAktivieren(int32_t prjGroesseZ) const
+{
+    if (Drv)
+        Drv->Vorschub(VorschXY, VorschZ());
+    ZKorrektur = SubWrap(Korrektur(), prjGroesseZ);
+    WkzRueckzugZ = RueckzugZ();
 }
 
 int32_t ClassWkz::RueckzugZ() const

@@ -86,6 +86,9 @@ public:
     bool WkzKompatibel(const ClassWkz &andere) const;
     int32_t LaserRadius() const;
 
+    // Makes this the working tool: hands its feeds to the driver and sets the
+    // Z correction (against the project's material thickness) and the retract Z.
+    void WkzAktivieren(int32_t prjGroesseZ) const;
     // The retract Z this tool sets when it becomes active.
     int32_t RueckzugZ() const;
     void AnzeigeVorsSchneide() const;
@@ -108,6 +111,9 @@ inline std::shared_ptr<ClassWkz> FrsWkz;
 
 // Retract height of the active tool: 0 for a laser, else minus the machine's.
 inline int32_t WkzRueckzugZ = 0;
+// Z correction of the active tool: its length correction minus the project's
+// thickness; the move list adds it to every Z it sends.
+inline int32_t ZKorrektur = 0;
 
 // Depths of the successive passes, filled by AbstechTabBerechnen.
 inline std::vector<int32_t> AbstechTiefen;

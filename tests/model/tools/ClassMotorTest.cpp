@@ -1,6 +1,7 @@
 #include "ToolsFixture.h"
 
 #include "common/Zahl.h"
+#include "machine/MaschZustand.h"
 
 using ClassMotorTest = ToolsTest;
 
@@ -237,8 +238,9 @@ TEST_F(ClassMotorTest, DisplayGoesToThePageWhenItExists)
         gezeigt = w;
         ++aufrufe;
     };
-    MotorPanels.Freigabe = [] { return true; };
+    Freigabe = true;
     m.DatenAnzeigen();
+    Freigabe = false;
     EXPECT_EQ(aufrufe, 1);
     EXPECT_FALSE(gezeigt.DrehzahlEnabled);
     EXPECT_EQ(gezeigt.TitelTest, "Test Spindel");

@@ -1,6 +1,7 @@
 #include "ToolsFixture.h"
 
 #include "common/Zahl.h"
+#include "machine/InterfaceDRV.h"
 
 using ClassWkzTest = ToolsTest;
 
@@ -218,4 +219,64 @@ TEST_F(ClassWkzTest, ColourOutsideTheTableFallsBackToGrey)
     EXPECT_EQ(w.Col(), 0x707070u);
     w.Farbe = -1;
     EXPECT_EQ(w.Col(), 0x707070u);
+}
+
+namespace {
+// A driver that only records the feeds it was handed.
+class VorschubDrv : public InterfaceDRV
+{
+public:
+    std::vector<std::pair<int32_t, int32_t>> Vorschuebe;
+    bool Pos(int32_t, int32_t, int32_t, int32_t, bool) override { return true; }
+    bool Referenzfahrt(int32_t) override { return true; }
+    void Empfangen() override {}
+    void VerbindungTesten() override {}
+    bool Init() override { return true; }
+    bool FrsMotor(const ClassMotor *) override { return true; }
+    bool SendenWarte(const QString &, int32_t, bool) override { return true; }
+    bool Kuehlung(int32_t) override { return true; }
+    bool WkzKorrektur() override { return true; }
+    void Vorschub(int32_t xy, int32_t z) override { Vorschuebe.emplace_back(xy, z); }
+    bool WarteBisMaschSteht() override { return true; }
+    bool ConfigUpload(int32_t) override { return true; }
+    bool ParkenStart() override { return true; }
+    bool ParkenGanzAbbrechen() override { return true; }
+    bool ParkenWeiter() override { return true; }
+    bool Drehzahl(int32_t, int32_t) override { return true; }
+    void StatusAnzeigen(const QString &) override {}
+    bool Ausgaenge(int32_t, int32_t) override { return true; }
+    void VorschubOverride(int32_t) override {}
+    void DrehzahlOverride(int32_t) override {}
+    void MaschTicker() override {}
+    void Trennen() override {}
+};
+} // namespace
+
+TEST_F(ClassWkzTest, ActivationHandsOnFeedsCorrectionAndRetract)
+{
+    auto drv = std::make_shared<VorschubDrv>();
+    Drv = drv;
+    AktMasch->WkzRueckzug = 2500;
+    ClassWkz w(4);
+    w.WkzTyp(1);
+    w.VorschXY = 8000;
+    w.VorschZProz = 25;
+    w.mKorrektur = -1200;
+    w.WkzAktivieren(6000);
+    EXPECT_EQ(drv->Vorschuebe, (std::vector<std::pair<int32_t, int32_t>>{{8000, 2000}}));
+    EXPECT_EQ(ZKorrektur, -7200);
+    EXPECT_EQ(WkzRueckzugZ, -2500);
+
+    w.WkzTyp(6);
+    w.WkzAktivieren(0);
+    EXPECT_EQ(ZKorrektur, -1200);
+    EXPECT_EQ(WkzRueckzugZ, 0);
+
+    // Without a driver the feeds stay where they were; the rest still follows the tool.
+    Drv.reset();
+    w.WkzTyp(3);
+    w.WkzAktivieren(1000);
+    EXPECT_EQ(drv->Vorschuebe.size(), 2u);
+    EXPECT_EQ(ZKorrektur, -2200);
+    EXPECT_EQ(WkzRueckzugZ, -2500);
 }

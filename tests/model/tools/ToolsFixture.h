@@ -5,6 +5,8 @@
 #include "app/Pfade.h"
 #include "common/Dict.h"
 #include "common/Sprache.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/MaschZustand.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
@@ -34,6 +36,8 @@ protected:
         AktMasch = std::make_shared<ClassMaschine>(0);
         WkzWahl.reset();
         FrsWkz.reset();
+        Drv.reset();
+        Freigabe = false;
         LetzterMotor = 0;
         LetztesWkz = 0;
         MaschNamen = {};
@@ -45,6 +49,7 @@ protected:
         PanelsLoeschen();
         FlagsLoeschen();
         PfadDat = altDat;
+        Drv.reset();
         Einst.Spr = 0;
         SprachTexteSetzen();
     }
