@@ -119,6 +119,9 @@ TEST_F(ClassMaschineTest, InvalidatingCorrectionsTouchesOnlyNonZeroOnes)
     ClassMaschine m(0);
     m.WkzKorUngueltig();
     EXPECT_FALSE(Geschrieben("Wkz_Kor_1.dat")); // nothing marked, nothing written
+    WkzKorGeaendert(true);
+    m.WkzKorUngueltig();
+    EXPECT_TRUE(Geschrieben("Wkz_Kor_1.dat")); // marked before: written
     Wkz(3).mKorrektur = 120;
     Wkz(50).mKorrektur = -30;
     Wkz(0).mKorrektur = 77;
