@@ -700,6 +700,10 @@ void ClassCncNorlu::VerbindungTesten()
     if (!ok) {
         UiRuf(MaschUI.ButMaschOkFarbe, 0xFF8040u);
         VerbindungStatus(false);
+        // Never connected, so no disconnect closed it: a line left open would
+        // keep feeding a controller's records into a program working without one.
+        if (Seriell)
+            Seriell->Schliessen();
         ProtokollZeile("Drv Err");
     }
     // Replies still on their way belong to the old count.

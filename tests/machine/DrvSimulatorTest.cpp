@@ -228,6 +228,7 @@ TEST_F(SimTest, RefusedProbeGetsNoInitialisation)
     EXPECT_TRUE(ImProtokoll(">SW Error"));
     EXPECT_TRUE(ImProtokoll("Drv Err"));
     EXPECT_EQ(OffeneAntworten, 0);
+    EXPECT_FALSE(Seriell->IstOffen());
 }
 
 TEST_F(SimTest, DumpWithoutEndFailsBothTries)
