@@ -591,6 +591,9 @@ bool ClassCncNorlu::Referenz(int32_t achse)
 {
     static const char *const Buchstaben[3] = {"X", "Y", "Z"};
     AchseReferenziert[size_t(achse)] = false;
+    // Shows the axis as not homed while it homes.
+    if (AktMasch)
+        AktMasch->DatenAnzeigen();
     if (!ZeileSchreiben(QString("%R") + Buchstaben[achse])) {
         ProtokollZeile(QString("SendErr %R") + Buchstaben[achse]);
         if (AktMasch)

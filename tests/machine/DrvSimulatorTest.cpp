@@ -369,6 +369,15 @@ TEST_F(SimTest, ReconnectAfterADisconnect)
     EXPECT_EQ(Sim.Zeilen(), QStringList{"%TX2F1.0"});
 }
 
+TEST_F(SimTest, DeviceThatIsNoSerialPortGivesComErr)
+{
+    AktMasch->ComName = "/dev/null";
+    EXPECT_FALSE(Verbinden());
+    EXPECT_TRUE(ImProtokoll("ComErr"));
+    EXPECT_TRUE(ImProtokoll("Drv Err"));
+    EXPECT_FALSE(Seriell->Fehler().isEmpty());
+}
+
 TEST_F(SimTest, UnknownPortNameIsNotOpened)
 {
     AktMasch->ComName = "kein-port-" + QString::number(12345);
