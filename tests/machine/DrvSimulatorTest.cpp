@@ -163,6 +163,29 @@ TEST_F(SimTest, MovesHomingAndStandstill)
     EXPECT_EQ(OffeneAntworten, 0);
 }
 
+TEST_F(SimTest, StreamedJobMovesArriveInOrder)
+{
+    ASSERT_TRUE(Verbinden());
+    Sim.ProtokollLeeren();
+    Treiber->Vorschub(50000, 10000);
+    // The milling run's flow: at most two moves while nothing is outstanding.
+    QStringList erwartet;
+    int i = 0;
+    while (i < 40) {
+        ASSERT_TRUE(WartenBis([] { return OffeneAntworten < 1; }, 2000)) << i;
+        for (int k = 0; k < 2; ++k, ++i) {
+            const int32_t x = (i + 1) * 1000;
+            EXPECT_TRUE(Treiber->Pos(x, i % 2 ? 500 : 0, KeinWert, 0, true));
+            // Y only where it changes; the feed only with the first move.
+            erwartet << QString("%TX%1%2%3").arg(i + 1).arg(i == 0 ? "" : i % 2 ? "Y.5" : "Y").arg(i == 0 ? "F50.0" : "");
+        }
+    }
+    EXPECT_TRUE(WartenBis([] { return OffeneAntworten == 0; }, 2000));
+    EXPECT_TRUE(Treiber->WarteBisMaschSteht());
+    EXPECT_EQ(Sim.Zeilen().join(' ').toStdString(), erwartet.join(' ').toStdString());
+    EXPECT_TRUE(WartenBis([] { return PosMasch[0] == 40000; }, 3000));
+}
+
 TEST_F(SimTest, MachineCommandsOnTheWire)
 {
     ASSERT_TRUE(Verbinden());
