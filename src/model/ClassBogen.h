@@ -26,5 +26,8 @@ public:
     void CopyTo(ClassBogen &ziel, int32_t radius) const;
 };
 
+// The point at angle winkel on the circle about (x, y), truncated toward zero.
+PosStruct KreisPunkt(int32_t x, int32_t y, int32_t radius, float winkel);
+
 std::shared_ptr<ClassBogen> BogenErstellen(int32_t x, int32_t y, int32_t radius, float wiAnf,
                                            float wiEnd);

@@ -55,18 +55,12 @@ void ClassLinie::LinieErstellen(const ClassVector &anf, const ClassVector &end)
     Init();
 }
 
-static PosStruct PunktAufKreis(int32_t cx, int32_t cy, int32_t r, float w)
-{
-    const double wd = w;
-    return {ZuInt32(std::cos(wd) * r + cx), ZuInt32(std::sin(wd) * r + cy)};
-}
-
 void ClassLinie::Abrunden(int32_t cx, int32_t cy, int32_t radius, float wiAnf, float wiEnd,
                           ClassLinie &naechste, ClassMinMax &box)
 {
     Bog = BogenErstellen(cx, cy, radius, wiAnf, wiEnd);
-    E = PunktAufKreis(cx, cy, radius, wiAnf);
-    naechste.A = PunktAufKreis(cx, cy, radius, wiEnd);
+    E = KreisPunkt(cx, cy, radius, wiAnf);
+    naechste.A = KreisPunkt(cx, cy, radius, wiEnd);
     box.DimErweiternPos(E);
     box.DimErweiternPos(naechste.A);
     // The box takes the arc's extreme points at quarter turns between the two angles.
@@ -77,7 +71,7 @@ void ClassLinie::Abrunden(int32_t cx, int32_t cy, int32_t radius, float wiAnf, f
         if (theta > groesser)
             break;
         if (theta > kleiner)
-            box.DimErweiternPos(PunktAufKreis(cx, cy, radius, theta));
+            box.DimErweiternPos(KreisPunkt(cx, cy, radius, theta));
     }
 }
 
