@@ -83,7 +83,7 @@ protected:
     // Lets the line run outside any wait, as the event loop does between clicks.
     static void EreignisseMs(int ms) { QTest::qWait(ms); }
 
-    ControllerSimulator::Optionen Schnell()
+    static ControllerSimulator::Optionen Schnell()
     {
         ControllerSimulator::Optionen o;
         o.ZeitFaktor = 0.01;
