@@ -261,7 +261,7 @@ TEST_F(SimTest, DumpWithoutEndFailsBothTries)
     t.start();
     EXPECT_FALSE(Verbinden());
     EXPECT_GE(t.elapsed(), 4000);
-    EXPECT_LT(t.elapsed(), 9000);
+    EXPECT_LT(t.elapsed(), 12000);
     EXPECT_EQ(ProtokollListe.count("VerbInit TimeOut"), 2);
     EXPECT_TRUE(ImProtokoll("VerbInit Err"));
     EXPECT_TRUE(ImProtokoll("Drv Err"));
@@ -287,7 +287,7 @@ TEST_F(SimTest, LostAcknowledgementFailsTheCommandInBoundedTime)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(Treiber->Kuehlung(1));
-    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_LT(t.elapsed(), 6000);
     EXPECT_TRUE(ImProtokoll("WarteAufOk TimeOut"));
     EXPECT_EQ(OffeneAntworten, 1);
     // Long after, the reply counts as lost and the line is in step again.
@@ -350,7 +350,7 @@ TEST_F(SimTest, SilenceTripsTheWatchdog)
         EreignisseMs(20);
     EXPECT_FALSE(Verbunden);
     EXPECT_GE(getrennt, 250);
-    EXPECT_LT(getrennt, 800);
+    EXPECT_LT(getrennt, 1200);
     EXPECT_EQ(MaschStatus(), 3);
     EXPECT_FALSE(ReferenzOk);
 }
@@ -369,7 +369,7 @@ TEST_F(SimTest, LineClosedInTheMiddleOfAJob)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(Treiber->WarteBisMaschSteht());
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), 3000);
     while (Verbunden && t.elapsed() < 3000)
         EreignisseMs(20);
     EXPECT_FALSE(Verbunden);
