@@ -1,5 +1,6 @@
 #include "common/ClassSlider.h"
 
+#include "common/Arithmetik.h"
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
 #include "drawing/Grafik.h"
@@ -8,25 +9,19 @@
 
 namespace {
 
-// Linear map truncated toward zero. An empty input range has no answer: the
-// caller gets the start of the output range, so equal bounds put the knob at
-// the start of the track instead of overflowing.
+// An empty input range has no answer (the no-value marker): equal bounds put
+// the knob at the start of the track and keep the value at the bound, instead
+// of drawing at -2147483648.
 int32_t Abbilden(int32_t v, int32_t inLow, int32_t inHigh, int32_t outLow, int32_t outHigh)
 {
     if (inHigh == inLow)
         return outLow;
-    const double r = static_cast<double>(MulWrap(SubWrap(outHigh, outLow), SubWrap(v, inLow)))
-                         / static_cast<double>(SubWrap(inHigh, inLow))
-                     + outLow;
-    return ZuInt32(r);
+    return Umrechnen(v, inLow, inHigh, outLow, outHigh);
 }
 
 int32_t Klemmen(int32_t v, int32_t lo, int32_t hi)
 {
-    if (v <= lo)
-        return lo;
-    if (v >= hi)
-        return hi;
+    Begrenzen(v, lo, hi);
     return v;
 }
 

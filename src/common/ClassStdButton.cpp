@@ -1,6 +1,7 @@
 #include "common/ClassStdButton.h"
 
 #include "common/ClassCanvas.h"
+#include "common/ControlSchrift.h"
 #include "common/Zahl.h"
 #include "drawing/Grafik.h"
 
@@ -8,16 +9,9 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString ButtonSchrift = QStringLiteral("Arial");
-constexpr int32_t ButtonSchriftGroesse = 12;
-
-} // namespace
-
 ClassStdButton::ClassStdButton(ClassCanvas *canvas, QWidget *) : Canvas(canvas)
 {
-    mFontSize = ButtonSchriftGroesse;
+    mFontSize = StdSchriftGroesse;
     if (canvas) {
         mEnabled = canvas->isEnabled();
         Width = canvas->width();
@@ -48,7 +42,7 @@ void ClassStdButton::Zeichnen()
     g.DrawRoundRectangle(0, 0, w, h, 4, 4);
 
     g.SetDrawingColor(rahmenFarbe);
-    g.SetFontName(ButtonSchrift);
+    g.SetFontName(StdSchrift);
     g.SetFontSize(mFontSize);
     g.SetBold(false);
     if (CapWidth == 0)

@@ -3,6 +3,7 @@
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
 #include "model/ClassVector.h"
+#include "model/text/ClassText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +233,17 @@ void ClassZeich::Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct
 void ClassZeich::Z_MausFenster(Grafik &g)
 {
     g.DrawRectangle(MausDownPixX, MausDownPixY, FensterBreite(), FensterHoehe());
+}
+
+void ClassZeich::Z_NachZeichnenText(Grafik &g, const ClassText &text, int32_t dx, int32_t dy)
+{
+    const std::vector<structPosTyp> &pos = text.FrsPos;
+    for (size_t i = 0; i + 1 < pos.size(); ++i) {
+        if (pos[i].Marker != 0)
+            continue;
+        g.DrawLine(mm2PixX(AddWrap(pos[i].X, dx)), mm2PixY(AddWrap(pos[i].Y, dy)), mm2PixX(AddWrap(pos[i + 1].X, dx)),
+                   mm2PixY(AddWrap(pos[i + 1].Y, dy)));
+    }
 }
 
 void ClassZeich::Z_PunktPix(Grafik &g, int32_t x, int32_t y)

@@ -120,6 +120,9 @@ public:
     void Z_CursorPosToMaus(const PosStruct &pos, Grafik &g);
     void Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct &p2);
     void Z_MausFenster(Grafik &g);
+    // The text's milling strokes shifted by (dx, dy) µm; an entry whose marker
+    // is not 0 starts no line.
+    void Z_NachZeichnenText(Grafik &g, const ClassText &text, int32_t dx, int32_t dy);
     // A point path's marker: 3 x 3 at pen size 1, else 5 x 5, centred on (x, y) µm.
     void Z_PunktPix(Grafik &g, int32_t x, int32_t y);
 

@@ -217,6 +217,24 @@ void Grafik::DrawRoundRectangle(double x, double y, double w, double h, double b
     Normalisieren(x, y, w, h);
     if (w <= 0 || h <= 0)
         return;
+    const double r = std::floor(std::min(bogenB, bogenH) * 0.5);
+    if (!z.Glatt && z.Stift <= 1 && z.Strich.empty() && r <= 4 && w > 2 * r + 1 && h > 2 * r + 1) {
+        // Qt's aliased small arcs come out lopsided; the button frames need
+        // four equal corners, cut diagonally.
+        const double x2 = x + w - 1;
+        const double y2 = y + h - 1;
+        DrawLine(x + r, y, x2 - r, y);
+        DrawLine(x + r, y2, x2 - r, y2);
+        DrawLine(x, y + r, x, y2 - r);
+        DrawLine(x2, y + r, x2, y2 - r);
+        if (r >= 2) {
+            DrawLine(x + r - 1, y + 1, x + 1, y + r - 1);
+            DrawLine(x2 - r + 1, y + 1, x2 - 1, y + r - 1);
+            DrawLine(x + r - 1, y2 - 1, x + 1, y2 - r + 1);
+            DrawLine(x2 - r + 1, y2 - 1, x2 - 1, y2 - r + 1);
+        }
+        return;
+    }
     StiftSetzen();
     mPainter->drawRoundedRect(QRectF(x, y, std::max(w - 1, 0.0), std::max(h - 1, 0.0)), bogenB * 0.5,
                               bogenH * 0.5);

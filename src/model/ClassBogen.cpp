@@ -1,6 +1,7 @@
 #include "model/ClassBogen.h"
 
 #include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
 
 #include <cmath>
 
@@ -11,6 +12,15 @@ constexpr float ZehnGrad = 0.17453292f;
 constexpr int32_t MaxStuecke = 36000;
 
 } // namespace
+
+void ClassBogen::Anzeigen() const
+{
+    if (!Gr || !AktZeich)
+        return;
+    for (size_t i = 1; i < Pos.size(); ++i)
+        Gr->DrawLine(AktZeich->mm2PixX(Pos[i - 1].X), AktZeich->mm2PixY(Pos[i - 1].Y),
+                     AktZeich->mm2PixX(Pos[i].X), AktZeich->mm2PixY(Pos[i].Y));
+}
 
 void ClassBogen::Berechnen()
 {
@@ -30,10 +40,7 @@ void ClassBogen::Berechnen()
         n = MaxStuecke;
     const float s = static_cast<float>(static_cast<double>(w) / n);
 
-    auto punkt = [this](float theta) {
-        const double t = theta;
-        return PosStruct{ZuInt32(std::cos(t) * Rad + X), ZuInt32(std::sin(t) * Rad + Y)};
-    };
+    auto punkt = [this](float theta) { return KreisPunkt(X, Y, Rad, theta); };
     Pos.reserve(static_cast<size_t>(n) + 1);
     Pos.push_back(punkt(WiAnf));
     for (int32_t i = 1; i < n; ++i)
@@ -49,6 +56,12 @@ void ClassBogen::CopyTo(ClassBogen &ziel, int32_t radius) const
     ziel.WiEnd = WiEnd;
     ziel.Rad = radius;
     ziel.Berechnen();
+}
+
+PosStruct KreisPunkt(int32_t x, int32_t y, int32_t radius, float winkel)
+{
+    const double w = winkel;
+    return {ZuInt32(std::cos(w) * radius + x), ZuInt32(std::sin(w) * radius + y)};
 }
 
 std::shared_ptr<ClassBogen> BogenErstellen(int32_t x, int32_t y, int32_t radius, float wiAnf,

@@ -19,10 +19,15 @@ public:
     int32_t Y = 0;
     int32_t X = 0;
 
+    // The point list as connected lines in Gr's colour and pen.
+    void Anzeigen() const;
     void Berechnen();
     // A concentric copy over the same angles with another radius.
     void CopyTo(ClassBogen &ziel, int32_t radius) const;
 };
+
+// The point at angle winkel on the circle about (x, y), truncated toward zero.
+PosStruct KreisPunkt(int32_t x, int32_t y, int32_t radius, float winkel);
 
 std::shared_ptr<ClassBogen> BogenErstellen(int32_t x, int32_t y, int32_t radius, float wiAnf,
                                            float wiEnd);

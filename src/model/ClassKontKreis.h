@@ -9,4 +9,7 @@ public:
     int32_t Rad = 0;
     int32_t X = 0;
     int32_t Y = 0;
+
+    // The outline in Gr's colour.
+    void Anzeigen() const;
 };

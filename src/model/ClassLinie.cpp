@@ -2,12 +2,22 @@
 
 #include "common/Arithmetik.h"
 #include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
 #include "model/ClassBogen.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
 
 #include <algorithm>
 #include <cmath>
+
+void ClassLinie::Anzeigen() const
+{
+    if (!AktZeich)
+        return;
+    AktZeich->Z_LiniePos(A.X, A.Y, E.X, E.Y);
+    if (Bog)
+        Bog->Anzeigen();
+}
 
 void ClassLinie::ErmittleLaenge()
 {
@@ -45,18 +55,12 @@ void ClassLinie::LinieErstellen(const ClassVector &anf, const ClassVector &end)
     Init();
 }
 
-static PosStruct PunktAufKreis(int32_t cx, int32_t cy, int32_t r, float w)
-{
-    const double wd = w;
-    return {ZuInt32(std::cos(wd) * r + cx), ZuInt32(std::sin(wd) * r + cy)};
-}
-
 void ClassLinie::Abrunden(int32_t cx, int32_t cy, int32_t radius, float wiAnf, float wiEnd,
                           ClassLinie &naechste, ClassMinMax &box)
 {
     Bog = BogenErstellen(cx, cy, radius, wiAnf, wiEnd);
-    E = PunktAufKreis(cx, cy, radius, wiAnf);
-    naechste.A = PunktAufKreis(cx, cy, radius, wiEnd);
+    E = KreisPunkt(cx, cy, radius, wiAnf);
+    naechste.A = KreisPunkt(cx, cy, radius, wiEnd);
     box.DimErweiternPos(E);
     box.DimErweiternPos(naechste.A);
     // The box takes the arc's extreme points at quarter turns between the two angles.
@@ -67,7 +71,7 @@ void ClassLinie::Abrunden(int32_t cx, int32_t cy, int32_t radius, float wiAnf, f
         if (theta > groesser)
             break;
         if (theta > kleiner)
-            box.DimErweiternPos(PunktAufKreis(cx, cy, radius, theta));
+            box.DimErweiternPos(KreisPunkt(cx, cy, radius, theta));
     }
 }
 

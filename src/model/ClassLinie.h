@@ -23,6 +23,8 @@ public:
     int32_t EckTyp = 0;   // kept for the contour calculation
     int32_t Laenge = 0;
 
+    // Draws A to E in Gr's colour and pen, then the arc that follows.
+    void Anzeigen() const;
     void ErmittleLaenge();
     // Writes this segment shifted sideways by abstand * seite into ziel; a positive
     // product shifts to the right of the travel direction. Uses the stored Winkel.

@@ -1,6 +1,7 @@
 #include "model/ClassMinMax.h"
 
 #include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
 #include "model/ClassVector.h"
 
 int32_t ClassMinMax::Breite() const
@@ -85,4 +86,35 @@ void ClassMinMax::DimErweiternXY(int32_t x, int32_t y)
         Unten = y;
     if (y > Oben)
         Oben = y;
+}
+
+void ClassMinMax::ZeichneRahmen(int32_t art) const
+{
+    if (!Gr || !AktZeich)
+        return;
+    Gr->SaveState();
+    switch (art) {
+    case 0:
+        Gr->SetDrawingColor(0x808080);
+        Gr->SetLineDash({4, 6});
+        break;
+    case 1:
+        Gr->SetDrawingColor(0xF81818);
+        Gr->SetLineDash({3, 7});
+        break;
+    case 2:
+        Gr->SetDrawingColor(0x0080FF);
+        Gr->SetLineDash({2, 8});
+        break;
+    default:
+        break;
+    }
+    Gr->SetPenSize(1);
+    const int32_t xL = AktZeich->mm2PixX(Links);
+    const int32_t yU = AktZeich->mm2PixY(Unten);
+    const int32_t xR = AktZeich->mm2PixX(Rechts);
+    const int32_t yO = AktZeich->mm2PixY(Oben);
+    // Pixel y grows downward: the height is negative and the frame extends upward.
+    Gr->DrawRectangle(xL, yU, static_cast<double>(xR) - xL + 1, static_cast<double>(yO) - yU + 2);
+    Gr->RestoreState();
 }

@@ -24,6 +24,9 @@ public:
     void Verschieben(int32_t dx, int32_t dy);
     void DimErweitern(const ClassMinMax &andere);
     void Init();
+    // A dashed frame in the current drawing view; kind 0 grey, 1 red, 2 blue, any
+    // other kind in the colour and dash that Gr has. Gr's state is restored.
+    void ZeichneRahmen(int32_t art) const;
     void DimErweiternPos(const PosStruct &p);
     void DimErweiternVec(const ClassVector &v);
     // True when the other box lies inside this one, equal bounds included.

@@ -478,3 +478,15 @@ TEST(ClassSkizze, DrawingBeforeInitDoesNothing)
     EXPECT_EQ(sk.StartX(), 0);
     EXPECT_EQ(sk.Farbe(3), 0x0080FFu);
 }
+
+TEST(ClassSkizze, ZeroSizeCanvasDrawsNothingAndDoesNotFail)
+{
+    ClassCanvas c;
+    c.resize(0, 0);
+    ClassSkizze sk;
+    sk.Init(0, 0, &c);
+    sk.Zeichne("S10,10;L+10,;RF5,5;B3;T,x;W3,10;AH10,2;I1,0;G;>");
+    sk.Anzeigen();
+    EXPECT_EQ(sk.StartX(), 25); // the line and the arrow still move the current point
+    EXPECT_TRUE(sk.Bild()->isNull());
+}

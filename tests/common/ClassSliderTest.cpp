@@ -159,3 +159,12 @@ TEST(ClassSlider, LeavingDoesNotClearHoverButAFarMoveDoes)
     v.s->MausMove(70);
     EXPECT_FALSE(v.s->MausOver());
 }
+
+TEST(ClassSlider, ZeroSizeCanvasDrawsNothingAndDoesNotFail)
+{
+    Schieber v(0, 0);
+    v.s->SetValue(30);
+    v.s->MausMove(3);
+    EXPECT_EQ(v.s->Value(), 30);
+    EXPECT_TRUE(v.s->Pic->isNull());
+}

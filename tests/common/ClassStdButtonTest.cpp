@@ -214,3 +214,12 @@ TEST(ClassStdButton, CaptionWiderThanTheButtonStartsLeftOfIt)
     EXPECT_GT(k.but->CapWidth, 20);
     EXPECT_EQ(k.Bild().width(), 20);
 }
+
+TEST(ClassStdButton, ZeroSizeCanvasDrawsNothingAndDoesNotFail)
+{
+    Knopf k(0, 0);
+    k.but->SetCaption("A");
+    k.but->SetMenuStyle(1);
+    k.but->SetMouseOver(true);
+    EXPECT_TRUE(k.but->Pic->isNull());
+}

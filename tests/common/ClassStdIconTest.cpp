@@ -171,3 +171,11 @@ TEST_F(ClassStdIconTest, DataMarkerPictures)
     EXPECT_EQ(DatIcons[1]->pixel(8, 17), Rgb(0));
     EXPECT_EQ(DatIcons[2]->pixel(10, 10), qRgb(0x12, 0x34, 0x56));
 }
+
+TEST_F(ClassStdIconTest, ZeroSizeCanvasDrawsNothingAndDoesNotFail)
+{
+    Icon i(0, 0, 4);
+    i.ico->SetMark(1);
+    i.ico->NeuesIcon(5);
+    EXPECT_TRUE(i.ico->Pic->isNull());
+}

@@ -2,6 +2,7 @@
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
 #include "model/ClassVector.h"
+#include "model/text/ClassText.h"
 
 #include <gtest/gtest.h>
 
@@ -382,4 +383,54 @@ TEST(ClassZeich, CursorLineStartsAtTheFoundVertex)
     EXPECT_EQ(b->pixel(10, 10), qRgb(0, 0, 0));
     EXPECT_EQ(b->pixel(30, 10), qRgb(0, 0, 0));
     EXPECT_EQ(b->pixel(9, 10), 0u);
+}
+
+TEST(ClassZeich, TextRedrawSkipsTheLineAfterAStrokeEnd)
+{
+    ClassZeich z;
+    z.mmProPix = 10;
+    z.ZoomOfsOben = 400;
+    ClassText text;
+    // Two strokes: (5,5)-(15,5)-(15,15) ends, then (25,5)-(35,5); shifted by (10, -20) µm = (1, 2) pixels.
+    text.FrsPos = {{50, 350, 0}, {150, 350, 0}, {150, 250, 1}, {250, 350, 0}, {350, 350, 2}};
+    auto b = NeuesBild(50, 50);
+    {
+        Grafik g(b);
+        z.Z_NachZeichnenText(g, text, 10, -20);
+    }
+    const QRgb schwarz = qRgb(0, 0, 0);
+    EXPECT_EQ(b->pixel(6, 7), schwarz);
+    EXPECT_EQ(b->pixel(16, 12), schwarz);
+    EXPECT_EQ(b->pixel(16, 17), schwarz);
+    EXPECT_EQ(b->pixel(20, 12), 0u); // no line from the stroke end to the next stroke
+    EXPECT_EQ(b->pixel(26, 7), schwarz);
+    EXPECT_EQ(b->pixel(36, 7), schwarz);
+
+    ClassText einer;
+    einer.FrsPos = {{50, 350, 0}};
+    auto leer = NeuesBild(20, 20);
+    Grafik g(leer);
+    z.Z_NachZeichnenText(g, einer, 0, 0);
+    z.Z_NachZeichnenText(g, ClassText(), 0, 0);
+    EXPECT_EQ(leer->pixel(5, 5), 0u);
+}
+
+TEST(ClassZeich, CanvasShowsDrawingDoneIntoThePictureAfterTheRedraw)
+{
+    Ansicht a(80, 60);
+    a.SetBox(0, 8000, 0, 6000);
+    ASSERT_TRUE(a.zeich.Z_Starten());
+    Gr->SetDrawingColor(0xF81818);
+    Gr->FillRectangle(10, 10, 5, 5);
+    a.zeich.Z_Fertig();
+    QImage schirm = a.canvas.grab().toImage();
+    EXPECT_EQ(schirm.pixel(12, 12), qRgb(0xF8, 0x18, 0x18));
+    // A pan line drawn after the redraw stays on the shown picture.
+    a.zeich.MausDownPixX = 30;
+    a.zeich.MausDownPixY = 40;
+    a.zeich.SetMausPixX(60);
+    a.zeich.SetMausPixY(40);
+    a.zeich.Z_CursorLinieOfs();
+    schirm = a.canvas.grab().toImage();
+    EXPECT_EQ(schirm.pixel(45, 40), qRgb(0, 0, 0));
 }

@@ -1,5 +1,7 @@
 #include "model/ClassBogen.h"
 
+#include "ZeichBild.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -92,4 +94,27 @@ TEST(ClassBogen, CopyToIsConcentricOverTheNormalisedAngles)
     ASSERT_EQ(k.Pos.size(), b->Pos.size());
     EXPECT_EQ(k.Pos.front(), (PosStruct{600, 200}));
     EXPECT_EQ(k.Pos.back(), (PosStruct{-399, 199})); // the Single angle lies just short of pi
+}
+
+TEST(ClassBogen, AnzeigenConnectsThePoints)
+{
+    ZeichBild z;
+    Gr->SetDrawingColor(0xFF0000);
+    // A quarter from (70, 50) mm to (50, 70) mm: pixels (70, 50) and (50, 30).
+    BogenErstellen(50000, 50000, 20000, 0.0f, 1.5707964f)->Anzeigen();
+    EXPECT_EQ(z.Pixel(70, 50), 0xFF0000);
+    EXPECT_EQ(z.Pixel(49, 30), 0xFF0000); // 19.999 mm, truncated
+    EXPECT_EQ(z.Pixel(50, 50), -1);       // nothing at the centre
+    EXPECT_EQ(z.Pixel(30, 50), -1);       // nor on the other side
+}
+
+TEST(ClassBogen, AnzeigenOfAnUncomputedArcDrawsNothing)
+{
+    ZeichBild z;
+    ClassBogen b;
+    b.Rad = 10000;
+    b.Anzeigen();
+    b.Pos.push_back({50000, 50000});
+    b.Anzeigen();
+    EXPECT_EQ(z.Gezeichnet(), 0);
 }

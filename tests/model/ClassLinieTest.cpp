@@ -3,6 +3,7 @@
 #include "model/ClassBogen.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
+#include "ZeichBild.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -234,4 +235,23 @@ TEST(ClassLinie, PosIstAufLinieTestsOnlyTheBoundingRectangle)
     EXPECT_FALSE(l.PosIstAufLinie({11, 11}));
     EXPECT_FALSE(l.PosIstAufLinie({-1, 5}));
     EXPECT_TRUE(Lin(10, 10, 0, 0).PosIstAufLinie({5, 5}));
+}
+
+TEST(ClassLinie, AnzeigenDrawsTheLineAndItsArc)
+{
+    ZeichBild z;
+    Gr->SetDrawingColor(0x00FF00);
+    ClassLinie l = Lin(10000, 50000, 40000, 50000);
+    l.Anzeigen();
+    EXPECT_EQ(z.Pixel(10, 50), 0x00FF00);
+    EXPECT_EQ(z.Pixel(25, 50), 0x00FF00);
+    EXPECT_EQ(z.Pixel(40, 50), 0x00FF00);
+    EXPECT_EQ(z.Pixel(25, 49), -1);
+
+    ZeichBild mitBogen;
+    Gr->SetDrawingColor(0x0000FF);
+    l.Bog = BogenErstellen(40000, 60000, 10000, -1.5707964f, 0.0f);
+    l.Anzeigen();
+    EXPECT_EQ(mitBogen.Pixel(25, 50), 0x0000FF);
+    EXPECT_EQ(mitBogen.Pixel(50, 40), 0x0000FF); // the arc's end at angle 0
 }

@@ -1,6 +1,7 @@
 #include "model/ClassMinMax.h"
 
 #include "model/ClassVector.h"
+#include "ZeichBild.h"
 
 #include <gtest/gtest.h>
 
@@ -116,4 +117,59 @@ TEST(ClassMinMax, CopyToCopiesTheFourBounds)
     ClassMinMax z;
     Box(1, 2, 3, 4).CopyTo(z);
     EXPECT_EQ(z, Box(1, 2, 3, 4));
+}
+
+TEST(ClassMinMax, ZeichneRahmenKeepsTheStateOfGr)
+{
+    struct Fall { int32_t art; uint32_t farbe; std::vector<double> strich; };
+    const Fall faelle[] = {
+        {0, 0x808080, {4, 6}}, {1, 0xF81818, {3, 7}}, {2, 0x0080FF, {2, 8}}, {3, 0x123456, {5, 5}},
+    };
+    for (const auto &f : faelle) {
+        ZeichBild z;
+        Gr->SetDrawingColor(0x123456);
+        Gr->SetLineDash({5, 5});
+        Gr->SetPenSize(3);
+        // The dash begins at the frame's corner, so the first pixel is always drawn.
+        Box(10000, 30000, 10000, 20000).ZeichneRahmen(f.art);
+        EXPECT_EQ(Gr->DrawingColor(), 0x123456u);
+        EXPECT_EQ(Gr->LineDash(), (std::vector<double>{5, 5}));
+        EXPECT_EQ(Gr->PenSize(), 3.0);
+        int gefunden = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const int64_t p = z.Pixel(x, y);
+                if (p < 0)
+                    continue;
+                ++gefunden;
+                EXPECT_EQ(p, f.farbe) << "kind " << f.art << " at " << x << "," << y;
+            }
+        EXPECT_GT(gefunden, 0) << f.art;
+    }
+}
+
+TEST(ClassMinMax, ZeichneRahmenCoversOneBeyondRightAndTwoShortOfTop)
+{
+    ZeichBild z;
+    Gr->SetDrawingColor(0xFF0000);
+    Gr->SetPenSize(4);
+    // Pixels: left 10, right 30, bottom row 90, top row 80.
+    Box(10000, 30000, 10000, 20000).ZeichneRahmen(7);
+    EXPECT_EQ(z.Pixel(10, 85), 0xFF0000);
+    EXPECT_EQ(z.Pixel(9, 85), -1);
+    EXPECT_EQ(z.Pixel(11, 85), -1); // pen size 1 whatever Gr had
+    EXPECT_EQ(z.Pixel(30, 85), 0xFF0000);
+    EXPECT_EQ(z.Pixel(31, 85), -1);
+    EXPECT_EQ(z.Pixel(20, 82), 0xFF0000);
+    EXPECT_EQ(z.Pixel(20, 81), -1);
+    EXPECT_EQ(z.Pixel(20, 89), 0xFF0000);
+    EXPECT_EQ(z.Pixel(20, 90), -1);
+}
+
+TEST(ClassMinMax, ZeichneRahmenWithoutAViewDrawsNothing)
+{
+    ZeichBild z;
+    AktZeich = nullptr;
+    Box(10000, 30000, 10000, 20000).ZeichneRahmen(0);
+    EXPECT_EQ(z.Gezeichnet(), 0);
 }

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Font units per Hershey unit: the Hershey body (capital height 21, descent 7)
-// becomes whole numbers.
-constexpr double Einheit = 100.0;
+// The design height in font units. The layout scales x by the text height per
+// 1000 font units whatever the font's design height, so a font keeps its
+// proportions only with a design height of 1000.
+constexpr double Entwurfshoehe = 1000.0;
 
 struct Box
 {
@@ -444,11 +445,26 @@ bool Setzer::Los(QString &fehler)
     }
     ok = ok && MitStrich(181, 'u', [&](const Box &b) {
         // micro: the u's left stem runs down to the descender
-        QPointF links(1e9, 0);
+        // The stem is the leftmost top point with more of the letter below it
+        // along the slant (so not the end of a serif); any leftmost top point else.
+        std::vector<QPointF> alle;
         for (const Strich &s : G('u')->Striche)
-            for (const QPointF &p : s)
-                if (p.y() <= b.MinY + 1.5 && p.x() < links.x())
-                    links = p;
+            alle.insert(alle.end(), s.begin(), s.end());
+        QPointF links(1e9, 0), stamm(1e9, 0);
+        for (const QPointF &p : alle) {
+            if (p.y() > b.MinY + 1.5)
+                continue;
+            if (p.x() < links.x())
+                links = p;
+            const bool darunter = std::any_of(alle.begin(), alle.end(), [&](QPointF q) {
+                const double x = p.x() - (q.y() - p.y()) * m_Schnitt.Schraeg; // along the face's slant
+                return std::abs(q.x() - x) < 0.5 && q.y() > p.y() + 5;
+            });
+            if (darunter && p.x() < stamm.x())
+                stamm = p;
+        }
+        if (stamm.x() < 1e9)
+            links = stamm;
         const double unten = m_M.Unten;
         return std::vector<Strich>{{links, {links.x() - (unten - links.y()) * m_Schnitt.Schraeg, unten}}};
     });
@@ -532,6 +548,7 @@ QByteArray NufText(const GlyphTabelle &tab, const Schnitt &schnitt)
     const Box bh = BoxVon(h.Striche);
     const double oben = bh.MinY, grund = bh.MaxY;
     const double unten = grund + (grund - oben) / 3;
+    const double Einheit = Entwurfshoehe / (unten - oben); // font units per Hershey unit
     auto zahl = [](double v) { return QByteArray::number(qRound(v)); };
 
     QByteArray t;

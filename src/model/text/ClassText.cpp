@@ -2,8 +2,12 @@
 
 #include "common/Dict.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
+#include "drawing/ClassZeich.h"
+#include "drawing/Grafik.h"
 #include "model/text/FontListe.h"
 #include "model/tools/ClassWkz.h"
+#include "storage/DatenDicts.h"
 
 #include <QStringList>
 #include <cmath>
@@ -49,6 +53,8 @@ int32_t ClassText::WkzTiefe() const
         return mWkzTiefe;
     return CWkz ? CWkz->VorgTiefe : 0;
 }
+
+QString ClassText::DatTiefe() const { return MmText2(WkzTiefe()); }
 
 void ClassText::SetTextNr(int32_t nr)
 {
@@ -109,6 +115,8 @@ void ClassText::DictErstellen(Dict &d, int32_t n) const
     d.Set("Text_End_" + nr, "---");
 }
 
+
+void ClassText::DictErstellen(int32_t n) const { DictErstellen(DictPrj, n); }
 
 void ClassText::DictAuslesen(const Dict &d, int32_t n, PosStruct mitte)
 {
@@ -235,4 +243,78 @@ void ClassText::TextBerechnen()
     CDimFrsBahn.Rechts = AddWrap(CDimFrsPfad.Rechts, r);
     CDimFrsBahn.Unten = SubWrap(CDimFrsPfad.Unten, r);
     CDimFrsBahn.Oben = AddWrap(CDimFrsPfad.Oben, r);
+}
+
+void ClassText::LageSpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct mitte, int32_t groesseX,
+                                   int32_t groesseY)
+{
+    const int32_t x = Pos.X, y = Pos.Y, mx = mitte.X, my = mitte.Y;
+    switch (modus) {
+    case 1:
+        Pos = {SubWrap(MulWrap(2, mx), x), y};
+        Gespiegelt = 1 - Gespiegelt;
+        if (Winkel == 1 || Winkel == 3)
+            Winkel = 4 - Winkel;
+        break;
+    case 2:
+        Pos = {x, SubWrap(MulWrap(2, my), y)};
+        Gespiegelt = 1 - Gespiegelt;
+        if (Winkel == 0 || Winkel == 2)
+            Winkel = 2 - Winkel;
+        break;
+    case 3:
+        if (referenz == 1)
+            Pos = {SubWrap(groesseY, y), x};
+        else
+            Pos = {SubWrap(AddWrap(mx, my), y), SubWrap(AddWrap(my, x), mx)};
+        Winkel = Winkel + 1 == 4 ? 0 : Winkel + 1;
+        break;
+    case 4:
+        if (referenz == 1)
+            Pos = {y, SubWrap(groesseX, x)};
+        else
+            Pos = {SubWrap(AddWrap(mx, y), my), SubWrap(AddWrap(my, mx), x)};
+        Winkel = Winkel - 1 == -1 ? 3 : Winkel - 1;
+        break;
+    case 5:
+        Pos = {SubWrap(MulWrap(2, mx), x), SubWrap(MulWrap(2, my), y)};
+        Winkel += 2;
+        if (Winkel > 3)
+            Winkel -= 4;
+        break;
+    default:
+        break;
+    }
+}
+
+bool ClassText::ImFenster() const
+{
+    return AktZeich && AktZeich->Z_ImFenster(CDimFrsBahn);
+}
+
+void ClassText::NachZeichnen(Grafik &g, int32_t dx, int32_t dy) const
+{
+    if (!AktZeich)
+        return;
+    for (size_t i = 0; i + 1 < FrsPos.size(); ++i) {
+        if (FrsPos[i].Marker != 0)
+            continue; // a stroke ends here: no line to the next stroke or glyph
+        AktZeich->Z_LiniePosToPos(g, {AddWrap(FrsPos[i].X, dx), AddWrap(FrsPos[i].Y, dy)},
+                                  {AddWrap(FrsPos[i + 1].X, dx), AddWrap(FrsPos[i + 1].Y, dy)});
+    }
+}
+
+void ClassText::ZeichneRahmen(Grafik &g) const
+{
+    if (!AktZeich)
+        return;
+    g.SetDrawingColor(0);
+    g.SetLineDash({3, 6});
+    g.SetPenSize(1);
+    const int32_t x1 = AktZeich->mm2PixX(CDimFrsBahn.Links);
+    const int32_t y1 = AktZeich->mm2PixY(CDimFrsBahn.Oben);
+    const int32_t x2 = AktZeich->mm2PixX(CDimFrsBahn.Rechts);
+    const int32_t y2 = AktZeich->mm2PixY(CDimFrsBahn.Unten);
+    g.DrawRectangle(x1, y1, static_cast<double>(x2) - x1 + 1, static_cast<double>(y2) - y1 + 2);
+    g.SetLineDash({});
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ClassFont;
+class Grafik;
 class ClassPfad;
 class ClassWkz;
 class Dict;
@@ -39,6 +40,8 @@ public:
     // The own depth, or the tool's preset while the own depth is -1.
     int32_t WkzTiefe() const;
     void SetWkzTiefe(int32_t v) { mWkzTiefe = v; }
+    // The depth in effect in millimetres with two decimals ("1.50").
+    QString DatTiefe() const;
     int32_t TextNr() const { return mTextNr; }
     // Also renumbers the stroke paths.
     void SetTextNr(int32_t nr);
@@ -50,6 +53,7 @@ public:
 
     // The text record number n in the dictionary (DictPrj in the program).
     void DictErstellen(Dict &d, int32_t n) const;
+    void DictErstellen(int32_t n) const; // into DictPrj
     // Reads record n; `mitte` is the default position, the centre of the
     // project being read (half its size, truncated).
     void DictAuslesen(const Dict &d, int32_t n, PosStruct mitte);
@@ -59,6 +63,21 @@ public:
     void TextBerechnen();
     // Places one point of text coordinates with anchor offsets dx, dy.
     PosStruct PosDrehen(PosStruct p, int32_t dx, int32_t dy) const;
+
+    // The placement part of mirroring and turning: Pos, Gespiegelt and Winkel
+    // change by the mode (1 mirror horizontally, 2 vertically, 3 quarter turn
+    // left, 4 right, 5 half turn) about the centre; with reference 1 the
+    // quarter turns use the project size (before the project swaps it), with
+    // any other reference they turn about the centre, as a group's paths do.
+    void LageSpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct mitte, int32_t groesseX, int32_t groesseY);
+
+    // Drawing in the current view AktZeich; without a view nothing shows.
+    // Whether the milled box overlaps the visible window.
+    bool ImFenster() const;
+    // The strokes, shifted by (dx, dy), in g's colour and pen.
+    void NachZeichnen(Grafik &g, int32_t dx, int32_t dy) const;
+    // The dashed black frame of the milled box.
+    void ZeichneRahmen(Grafik &g) const;
 
     QString mTxt; // unused; the content is Txt
     std::shared_ptr<ClassFont> CFont;

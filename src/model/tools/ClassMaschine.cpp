@@ -7,9 +7,11 @@
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
-#include "model/tools/DatenMelden.h"
 #include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
+#include "storage/DatenDicts.h"
+#include "storage/Einstellungen.h"
+#include "storage/MaschDateien.h"
 
 #include <QSerialPortInfo>
 
@@ -69,8 +71,8 @@ void ClassMaschine::Name(const QString &n)
 {
     mName = n;
     // The slot list has five entries; a slot outside it has no entry to name.
-    if (Nr >= 0 && Nr <= 4 && MaschPanels.NameMelden)
-        MaschPanels.NameMelden(Nr, n);
+    if (Nr >= 0 && Nr < static_cast<int32_t>(MaschNamen.size()))
+        MaschNamen[static_cast<size_t>(Nr)] = n;
 }
 
 void ClassMaschine::AchsDatenTesten()
@@ -114,7 +116,7 @@ void ClassMaschine::WkzKorUngueltig()
         if (w && w->Korrektur() != 0)
             w->Korrektur(0);
     }
-    WkzKorSichern();
+    WkzKorSpeichern();
 }
 
 void ClassMaschine::ComErmitteln()
@@ -338,4 +340,14 @@ void ClassMaschine::DictAuslesen(const Dict &d)
         WkzWechsler->DictAuslesen(d);
     if (MaschPanels.MotorWaehlen)
         MaschPanels.MotorWaehlen(LetzterMotor);
+}
+
+void ClassMaschine::DictErstellen() const
+{
+    DictErstellen(DictMasch);
+}
+
+void ClassMaschine::DictAuslesen()
+{
+    DictAuslesen(DictMasch);
 }

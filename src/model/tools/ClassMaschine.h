@@ -42,7 +42,6 @@ struct MaschPanelHaken
     std::function<void(int32_t)> ZSicherSetzen;
     std::function<int32_t()> EingBits;                       // input level word of the machine panel
     std::function<void(int32_t)> MotorWaehlen;               // IndexButMotorTyp of the spindle page
-    std::function<void(int32_t, const QString &)> NameMelden; // MaschNamen entry of the slot
 };
 inline MaschPanelHaken MaschPanels;
 
@@ -113,6 +112,9 @@ public:
     // The machine record inside the machine dictionary, with motors and magazine.
     void DictErstellen(Dict &d) const;
     void DictAuslesen(const Dict &d);
+    // The same on the machine file's dictionary DictMasch.
+    void DictErstellen() const;
+    void DictAuslesen();
     void WkzKorUngueltig();
     void ComErmitteln();
     int32_t StartMit() const;

@@ -5,6 +5,7 @@
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
+#include "storage/DatenDicts.h"
 
 #include <cmath>
 
@@ -182,4 +183,14 @@ void ClassMotor::DatenAnzeigen() const
     if (!MotorPanels.Anzeigen)
         return;
     MotorPanels.Anzeigen(AnzeigeWerte(MotorPanels.Freigabe && MotorPanels.Freigabe()));
+}
+
+void ClassMotor::DictErstellen() const
+{
+    DictErstellen(DictMasch);
+}
+
+void ClassMotor::DictAuslesen()
+{
+    DictAuslesen(DictMasch);
 }

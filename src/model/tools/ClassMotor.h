@@ -76,6 +76,9 @@ public:
     // The motor record inside the machine dictionary.
     void DictErstellen(Dict &d) const;
     void DictAuslesen(const Dict &d);
+    // The same on the machine file's dictionary DictMasch.
+    void DictErstellen() const;
+    void DictAuslesen();
 
 private:
     int32_t Bereich(int32_t v) const;

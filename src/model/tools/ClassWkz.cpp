@@ -5,9 +5,9 @@
 #include "common/Zahl.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
-#include "model/tools/DatenMelden.h"
 #include "common/ZahlText.h"
 #include "model/tools/WkzTexte.h"
+#include "storage/Geaendert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +44,7 @@ void ClassWkz::WkzTyp(int32_t t)
 void ClassWkz::Korrektur(int32_t v)
 {
     mKorrektur = v;
-    WkzKorAendern();
+    WkzKorGeaendert(true);
 }
 
 uint32_t ClassWkz::Col() const
@@ -145,7 +145,7 @@ int32_t ClassWkz::LaserRadius() const
     const int32_t gross = std::max(lp[0], lp[1]);
     const int32_t r = ZuInt32((static_cast<double>(klein) + gross) * 0.25);
     if (r != Radius)
-        WkzAendern();
+        WkzGeaendert(true);
     return r;
 }
 
@@ -173,6 +173,19 @@ QString ClassWkz::VorsSchneideText() const
     if (v == KeinWert)
         return QString();
     return MmText3(v);
+}
+
+void ClassWkz::AnzeigeVorsSchneide() const
+{
+    if (!WkzPanels.VorsSchneideAnzeigen)
+        return;
+    VorsSchneideWerte w;
+    w.Enabled = VorsSchneideAktiv();
+    if (w.Enabled) {
+        w.Text = VorsSchneideText();
+        w.Schneiden = QString::number(AnzSchneiden);
+    }
+    WkzPanels.VorsSchneideAnzeigen(w);
 }
 
 void ClassWkz::DictErstellen(Dict &d) const

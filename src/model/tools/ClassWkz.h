@@ -5,11 +5,28 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class ClassMotor;
 class Dict;
+
+// The chip load shown on the tool data editor: TextDatAnzSchneiden and ButAnzSchneiden.
+struct VorsSchneideWerte
+{
+    QString Text;
+    QString Schneiden;
+    bool Enabled = false;
+};
+
+// What the tools need of the tool data editor. An empty hook leaves its part out
+// (the editor sets it when it exists).
+struct WkzPanelHaken
+{
+    std::function<void(const VorsSchneideWerte &)> VorsSchneideAnzeigen;
+};
+inline WkzPanelHaken WkzPanels;
 
 class ClassWkz
 {
@@ -71,6 +88,7 @@ public:
 
     // The retract Z this tool sets when it becomes active.
     int32_t RueckzugZ() const;
+    void AnzeigeVorsSchneide() const;
     // The chip load text of the tool data editor; empty where it has no meaning.
     QString VorsSchneideText() const;
     bool VorsSchneideAktiv() const;

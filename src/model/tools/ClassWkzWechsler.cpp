@@ -5,8 +5,10 @@
 #include "common/Zahl.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/DatenMelden.h"
+#include "storage/DatenDicts.h"
+#include "storage/MaschDateien.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 static constexpr std::array<int32_t, 9> EckeNachFormat{0, 0, 2, 1, 3, 0, 1, 2, 3};
@@ -66,6 +68,17 @@ int32_t ClassWkzWechsler::WW_PosStat(int32_t s)
     }
 }
 
+PosStruct ClassWkzWechsler::EckeVonFormat(int32_t format) const
+{
+    if (format < 1 || format > 8)
+        return {};
+    const int32_t ecke = EckeNachFormat[FormatIndex(format)];
+    const int32_t x = AktMasch ? AktMasch->VerfahrWeg(0) : 0;
+    const int32_t y = AktMasch ? AktMasch->VerfahrWeg(1) : 0;
+    // Corners 0 and 2 lie at X 0, 1 and 3 at the end of X; 0 and 1 at the end of Y.
+    return {(ecke == 1 || ecke == 3) ? x : 0, (ecke == 0 || ecke == 1) ? y : 0};
+}
+
 int32_t ClassWkzWechsler::WkzImMagazin(int32_t nr) const
 {
     for (int32_t s = 1; s <= AnzStationen && s < static_cast<int32_t>(Station.size()); ++s) {
@@ -87,7 +100,7 @@ void ClassWkzWechsler::WkzEintragen(int32_t s, int32_t nr)
     w.WkzTyp = t->WkzTyp();
     w.Radius = t->Radius;
     w.SpitzenWinkel = t->SpitzenWinkel;
-    MaschSichern();
+    MaschSpeichern(true);
     if (WwPanels.WkzMagazinAnzeigen)
         WwPanels.WkzMagazinAnzeigen();
     MagazinTesten();
@@ -102,7 +115,7 @@ void ClassWkzWechsler::WkzEntfernen(int32_t s)
     w.WkzTyp = 0;
     w.Radius = 0;
     w.SpitzenWinkel = 0;
-    MaschSichern();
+    MaschSpeichern(true);
     if (WwPanels.WkzMagazinAnzeigen)
         WwPanels.WkzMagazinAnzeigen();
     MagazinTesten();
@@ -132,14 +145,17 @@ void ClassWkzWechsler::DatenAnzeigen() const
 
 void ClassWkzWechsler::MagazinTesten()
 {
-    const int32_t n = AnzStationen;
+    // The lists are public; a page that resized one alone must not make this read past it.
+    const int32_t n = std::min({AnzStationen, static_cast<int32_t>(Station.size()) - 1,
+                                static_cast<int32_t>(Status.size()) - 1});
     const int32_t anzWkz = static_cast<int32_t>(WkzListe.size()) - 1;
     TxtFehler.clear();
     SpalteMagazin.assign(WkzListe.size(), WwSpalteStruct{});
     if (Typ == 0)
         return;
     for (int32_t s = 1; s <= n; ++s) {
-        const int32_t w = Station[static_cast<size_t>(s)]->WkzNr;
+        const auto &st = Station[static_cast<size_t>(s)];
+        const int32_t w = st ? st->WkzNr : 0;
         if (w >= 1 && w <= anzWkz)
             SpalteMagazin[static_cast<size_t>(w)].Text =
                 (w == WkzImMotor ? QStringLiteral("M ") : QStringLiteral("S ")) + QString::number(s);
@@ -161,7 +177,8 @@ void ClassWkzWechsler::MagazinTesten()
     if (WwPanels.StatAuswahlSetzen)
         WwPanels.StatAuswahlSetzen(a >= 1 ? a : -1);
     for (int32_t s = 1; s <= n; ++s) {
-        const auto &w = *Station[static_cast<size_t>(s)];
+        static const ClassWwWkz leer(0);
+        const auto &w = Station[static_cast<size_t>(s)] ? *Station[static_cast<size_t>(s)] : leer;
         auto &st = Status[static_cast<size_t>(s)];
         if (w.WkzTyp >= 1) {
             if (w.WkzNr == WkzImMotor) {
@@ -284,7 +301,8 @@ void ClassWkzWechsler::DictErstellen(Dict &d) const
     d.Set("WW_Mag_End", "---");
     d.Set("WW_Stat_Anf", "---");
     for (int32_t s = 1; s <= AnzStationen && s < static_cast<int32_t>(Station.size()); ++s)
-        Station[static_cast<size_t>(s)]->DictErstellen(d, QStringLiteral("_") + QString::number(s));
+        if (Station[static_cast<size_t>(s)])
+            Station[static_cast<size_t>(s)]->DictErstellen(d, QStringLiteral("_") + QString::number(s));
     d.Set("WW_Stat_End", "---");
 }
 
@@ -323,4 +341,14 @@ void ClassWkzWechsler::DictAuslesen(const Dict &d)
     for (int32_t s = 1; s <= AnzStationen; ++s)
         Station[static_cast<size_t>(s)]->DictAuslesen(d, QStringLiteral("_") + QString::number(s));
     BerechnePositionen();
+}
+
+void ClassWkzWechsler::DictErstellen() const
+{
+    DictErstellen(DictMasch);
+}
+
+void ClassWkzWechsler::DictAuslesen()
+{
+    DictAuslesen(DictMasch);
 }

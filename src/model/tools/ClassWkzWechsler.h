@@ -87,6 +87,9 @@ public:
 
     void DictErstellen(Dict &d) const;
     void DictAuslesen(const Dict &d);
+    // The same on the machine file's dictionary DictMasch.
+    void DictErstellen() const;
+    void DictAuslesen();
     int32_t WkzImMagazin(int32_t nr) const;
     void WkzEintragen(int32_t s, int32_t nr);
     void WkzEntfernen(int32_t s);
@@ -101,6 +104,9 @@ public:
     bool MagLenOk();
     bool TestePosMaxWeg(const Pos3dStruct &pos);
     int32_t WW_PosStat(int32_t s);
+    // The corner station's position a layout puts it at: X 0 or the end of X,
+    // Y 0 or the end of Y, by the machine's travels; (0, 0) for no layout.
+    PosStruct EckeVonFormat(int32_t format) const;
     int32_t AktWkz() const;
     int32_t AktStation() const;
     bool Vorhanden() const { return Typ > 0; }
@@ -110,7 +116,10 @@ public:
     void StationenSetzen(int32_t n);
 
 private:
-    bool IstStation(int32_t s) const { return s >= 1 && s <= AnzStationen; }
+    bool IstStation(int32_t s) const
+    {
+        return s >= 1 && s <= AnzStationen && s < static_cast<int32_t>(Station.size()) && Station[static_cast<size_t>(s)];
+    }
 };
 
 inline std::shared_ptr<ClassWkzWechsler> WkzWechsler = std::make_shared<ClassWkzWechsler>();

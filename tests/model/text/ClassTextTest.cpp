@@ -82,8 +82,11 @@ TEST_F(TextTest, DepthFollowsTheToolWhileMinusOne)
     ClassText t;
     t.SetWkzNr(5);
     EXPECT_EQ(t.WkzTiefe(), 2000);
+    EXPECT_EQ(t.DatTiefe(), "2.00");
     t.SetWkzTiefe(0);
     EXPECT_EQ(t.WkzTiefe(), 0);
+    t.SetWkzTiefe(1500);
+    EXPECT_EQ(t.DatTiefe(), "1.50");
     t.SetWkzTiefe(-1);
     EXPECT_EQ(t.WkzTiefe(), 2000);
 }
@@ -244,4 +247,56 @@ TEST_F(TextTest, ShortOrDamagedCompoundValues)
     Dict aus;
     t.DictErstellen(aus, 0);
     EXPECT_EQ(aus.Value("T0_Fnt"), "Gothic");
+}
+
+TEST_F(TextTest, MirrorAndTurnPlacement)
+{
+    // A project of 100000 by 50000; the text at (20000, 10000).
+    const PosStruct projektMitte{50000, 25000};
+    struct Fall
+    {
+        const char *Name;
+        int32_t Modus, Referenz, WinkelVorher;
+        PosStruct Mitte;
+        PosStruct Pos;
+        int32_t Gespiegelt, Winkel;
+    } faelle[] = {
+        {"mirror horizontally", 1, 1, 0, projektMitte, {80000, 10000}, 1, 0},
+        {"mirror vertically", 2, 1, 0, projektMitte, {20000, 40000}, 1, 2},
+        {"half turn", 5, 1, 0, projektMitte, {80000, 40000}, 0, 2},
+        {"half turn from 3", 5, 1, 3, projektMitte, {80000, 40000}, 0, 1},
+        {"left", 3, 1, 0, projektMitte, {40000, 20000}, 0, 1},
+        {"left from 3", 3, 1, 3, projektMitte, {40000, 20000}, 0, 0},
+        {"right", 4, 1, 0, projektMitte, {10000, 80000}, 0, 3},
+        {"turned text mirrored horizontally", 1, 1, 1, projektMitte, {80000, 10000}, 1, 3},
+        {"turned text mirrored vertically", 2, 1, 1, projektMitte, {20000, 40000}, 1, 1},
+        {"group mirror", 1, 0, 0, {30000, 0}, {40000, 10000}, 1, 0},
+        {"group left", 3, 0, 0, {30000, 0}, {20000, -10000}, 0, 1},
+        {"group right", 4, 0, 2, {30000, 0}, {40000, 10000}, 0, 1},
+        {"unknown mode", 7, 1, 2, projektMitte, {20000, 10000}, 0, 2},
+    };
+    for (const Fall &f : faelle) {
+        ClassText t;
+        t.Pos = {20000, 10000};
+        t.Winkel = f.WinkelVorher;
+        t.LageSpiegelnDrehen(f.Modus, f.Referenz, f.Mitte, 100000, 50000);
+        EXPECT_EQ(t.Pos, f.Pos) << f.Name;
+        EXPECT_EQ(t.Gespiegelt, f.Gespiegelt) << f.Name;
+        EXPECT_EQ(t.Winkel, f.Winkel) << f.Name;
+    }
+
+    // Mirrored twice, or turned four times with the project swapping its size: back at the start.
+    ClassText t;
+    t.Pos = {20000, 10000};
+    t.LageSpiegelnDrehen(1, 1, projektMitte, 100000, 50000);
+    t.LageSpiegelnDrehen(1, 1, projektMitte, 100000, 50000);
+    EXPECT_EQ(t.Pos, (PosStruct{20000, 10000}));
+    EXPECT_EQ(t.Gespiegelt, 0);
+    int32_t gx = 100000, gy = 50000;
+    for (int i = 0; i < 4; ++i) {
+        t.LageSpiegelnDrehen(3, 1, {gx / 2, gy / 2}, gx, gy);
+        std::swap(gx, gy);
+    }
+    EXPECT_EQ(t.Pos, (PosStruct{20000, 10000}));
+    EXPECT_EQ(t.Winkel, 0);
 }

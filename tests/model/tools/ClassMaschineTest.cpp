@@ -106,13 +106,13 @@ TEST_F(ClassMaschineTest, InvalidatingCorrectionsTouchesOnlyNonZeroOnes)
 {
     ClassMaschine m(0);
     m.WkzKorUngueltig();
-    EXPECT_EQ(wkzKorGeaendert, 0);
-    EXPECT_EQ(wkzKorGespeichert, 1); // written only if marked before
+    EXPECT_FALSE(Geschrieben("Wkz_Kor_1.dat")); // nothing marked, nothing written
     Wkz(3).mKorrektur = 120;
     Wkz(50).mKorrektur = -30;
     Wkz(0).mKorrektur = 77;
     m.WkzKorUngueltig();
-    EXPECT_EQ(wkzKorGeaendert, 2);
+    EXPECT_TRUE(Geschrieben("Wkz_Kor_1.dat"));
+    EXPECT_FALSE(WkzKorGeaendert()); // cleared by the write
     EXPECT_EQ(Wkz(3).Korrektur(), 0);
     EXPECT_EQ(Wkz(50).Korrektur(), 0);
     EXPECT_EQ(Wkz(0).Korrektur(), 77);
@@ -120,16 +120,15 @@ TEST_F(ClassMaschineTest, InvalidatingCorrectionsTouchesOnlyNonZeroOnes)
 
 TEST_F(ClassMaschineTest, NameGoesToTheSlotList)
 {
-    std::vector<std::pair<int32_t, QString>> gemeldet;
-    MaschPanels.NameMelden = [&](int32_t nr, const QString &n) { gemeldet.emplace_back(nr, n); };
     ClassMaschine m(3);
     m.Name("Fräse");
     EXPECT_EQ(m.Name(), "Fräse");
-    ClassMaschine fremd(9);
+    EXPECT_EQ(MaschNamen, (std::array<QString, 5>{"", "", "", "Fräse", ""}));
+    ClassMaschine fremd(9), negativ(-1);
     fremd.Name("x");
-    ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0].first, 3);
-    EXPECT_EQ(gemeldet[0].second, "Fräse");
+    negativ.Name("y");
+    EXPECT_EQ(fremd.Name(), "x");
+    EXPECT_EQ(MaschNamen, (std::array<QString, 5>{"", "", "", "Fräse", ""}));
 }
 
 TEST_F(ClassMaschineTest, InputLevelTestsTheMachinePanelsBits)

@@ -73,18 +73,17 @@ TEST_F(ClassWkzTest, LaserRadiusIsAQuarterOfBothSpotSizesAndMarksAChange)
     auto &lp = AktMasch->CMotLaser->LaserPoint;
     ClassWkz w(9);
     w.WkzTyp(6);
-    lp = {300, 500};
-    EXPECT_EQ(w.LaserRadius(), 200);
-    lp = {500, 300};
-    EXPECT_EQ(w.LaserRadius(), 200);
-    lp = {301, 500};
-    EXPECT_EQ(w.LaserRadius(), 200);
-    EXPECT_EQ(wkzGeaendert, 3);
+    for (auto punkte : {std::array<int32_t, 2>{300, 500}, {500, 300}, {301, 500}}) {
+        lp = punkte;
+        WkzGeaendert(false);
+        EXPECT_EQ(w.LaserRadius(), 200);
+        EXPECT_TRUE(WkzGeaendert());
+    }
     EXPECT_EQ(w.Radius, 0); // the caller stores it
     w.Radius = 200;
-    wkzGeaendert = 0;
+    WkzGeaendert(false);
     EXPECT_EQ(w.LaserRadius(), 200);
-    EXPECT_EQ(wkzGeaendert, 0);
+    EXPECT_FALSE(WkzGeaendert());
 }
 
 TEST_F(ClassWkzTest, CompatibilityByKindRadiusAndTipAngle)
@@ -168,13 +167,36 @@ TEST_F(ClassWkzTest, ChipLoadNeedsSpeedAndEdges)
     EXPECT_EQ(w.VorsSchneideText(), "");
 }
 
+TEST_F(ClassWkzTest, ChipLoadGoesToTheToolEditor)
+{
+    std::vector<VorsSchneideWerte> gezeigt;
+    WkzPanels.VorsSchneideAnzeigen = [&](const VorsSchneideWerte &w) { gezeigt.push_back(w); };
+    ClassWkz w(1);
+    w.WkzTyp(3);
+    w.VorschXY = 6000;
+    w.DrehzUpm = 18000;
+    w.AnzSchneiden = 4;
+    w.AnzeigeVorsSchneide();
+    w.WkzTyp(6);
+    w.AnzeigeVorsSchneide();
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(gezeigt[0].Text, ".005");
+    EXPECT_EQ(gezeigt[0].Schneiden, "4");
+    EXPECT_TRUE(gezeigt[0].Enabled);
+    EXPECT_EQ(gezeigt[1].Text, "");
+    EXPECT_EQ(gezeigt[1].Schneiden, "");
+    EXPECT_FALSE(gezeigt[1].Enabled);
+}
+
 TEST_F(ClassWkzTest, CorrectionAlwaysMarksTheCorrectionsModified)
 {
     ClassWkz w(1);
     w.Korrektur(0);
+    EXPECT_TRUE(WkzKorGeaendert());
+    WkzKorGeaendert(false);
     w.Korrektur(-250);
     EXPECT_EQ(w.Korrektur(), -250);
-    EXPECT_EQ(wkzKorGeaendert, 2);
+    EXPECT_TRUE(WkzKorGeaendert());
 }
 
 TEST_F(ClassWkzTest, RetractIsZeroForALaserElseTheMachinesNegated)

@@ -48,6 +48,17 @@ TEST_F(ClassWkzWechslerTest, LayoutByFormat)
     }
 }
 
+TEST_F(ClassWkzWechslerTest, CornerByFormat)
+{
+    AktMasch->VerfahrWegMax = {300000, 200000, 90000};
+    const std::pair<int32_t, PosStruct> faelle[] = {{1, {0, 200000}},      {2, {0, 0}},      {3, {300000, 200000}},
+                                                    {4, {300000, 0}},      {5, {0, 200000}}, {6, {300000, 200000}},
+                                                    {7, {0, 0}},           {8, {300000, 0}}, {0, {0, 0}},
+                                                    {9, {0, 0}}};
+    for (auto [format, ecke] : faelle)
+        EXPECT_EQ(ww->EckeVonFormat(format), ecke) << format;
+}
+
 TEST_F(ClassWkzWechslerTest, StationPositions)
 {
     ww->StationenSetzen(8);
@@ -81,6 +92,7 @@ TEST_F(ClassWkzWechslerTest, ToolInMagazineReportsChangedData)
     ww->StationenSetzen(3);
     Werkzeug(5, 1, 1500);
     Eintragen(2, 5);
+    EXPECT_TRUE(Geschrieben("Maschine_1.dat")); // entering saves the machine at once
     EXPECT_EQ(ww->WkzImMagazin(5), 2);
     EXPECT_EQ(ww->WkzImMagazin(0), 0);
     EXPECT_EQ(ww->WkzImMagazin(6), 0);
@@ -88,7 +100,6 @@ TEST_F(ClassWkzWechslerTest, ToolInMagazineReportsChangedData)
     EXPECT_EQ(ww->WkzImMagazin(5), -1);
     Eintragen(3, 5); // the first station still decides
     EXPECT_EQ(ww->WkzImMagazin(5), -1);
-    EXPECT_EQ(maschGespeichert, 2);
 }
 
 TEST_F(ClassWkzWechslerTest, StationCompatibilityComparesTheTipAngleOfGraversOnly)
@@ -117,15 +128,17 @@ TEST_F(ClassWkzWechslerTest, EnterAndRemoveOnlyRealStations)
     Eintragen(0, 7);
     Eintragen(3, 7);
     Eintragen(1, 51);
-    EXPECT_EQ(maschGespeichert, 0);
+    EXPECT_FALSE(Geschrieben("Maschine_1.dat"));
     Eintragen(1, 7);
     EXPECT_EQ(ww->Station[1]->WkzNr, 7);
     EXPECT_EQ(ww->Station[1]->WkzTyp, 3);
     EXPECT_EQ(ww->Station[1]->Radius, 900);
+    EXPECT_TRUE(Geschrieben("Maschine_1.dat"));
+    ww->WkzEntfernen(5);
+    EXPECT_FALSE(Geschrieben("Maschine_1.dat"));
     ww->WkzEntfernen(1);
     EXPECT_EQ(*ww->Station[1], ClassWwWkz(0));
-    ww->WkzEntfernen(5);
-    EXPECT_EQ(maschGespeichert, 2);
+    EXPECT_TRUE(Geschrieben("Maschine_1.dat"));
 }
 
 TEST_F(ClassWkzWechslerTest, CheckAgainstTheProjectsTools)
@@ -320,4 +333,23 @@ TEST_F(ClassWkzWechslerTest, StationNames)
     EXPECT_EQ(leer.Name(), " 0 Kontur ");
     Englisch();
     EXPECT_EQ(w.Name(), " 7 Cut 3.00");
+}
+
+TEST_F(ClassWkzWechslerTest, ListsResizedApartStayWithinBounds)
+{
+    ww->Typ = 1;
+    ww->StationenSetzen(4);
+    Werkzeug(2, 1, 1000);
+    Eintragen(4, 2);
+    Wkz(2).Verwendet = true;
+    ww->Station.resize(3); // a page shrank one list only
+    ww->Status.resize(2);
+    ww->MagazinTesten();
+    EXPECT_EQ(ww->SpalteMagazin[2].Text, "???");
+    ww->WkzEintragen(4, 2);
+    EXPECT_EQ(ww->WkzImMagazin(2), 0);
+    EXPECT_EQ(ww->AktWkz(), 0);
+    Dict d;
+    ww->DictErstellen(d);
+    EXPECT_FALSE(d.HasKey("WW_WNr_3"));
 }

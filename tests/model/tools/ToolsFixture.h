@@ -1,6 +1,8 @@
 #pragma once
-// Fresh globals of the tool and machine models for every test.
+// Fresh globals of the tool and machine models for every test, with the data
+// folder in a temporary directory.
 
+#include "app/Pfade.h"
 #include "common/Dict.h"
 #include "common/Sprache.h"
 #include "model/tools/ClassEing.h"
@@ -8,9 +10,13 @@
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
-#include "model/tools/DatenMelden.h"
+#include "storage/DatenDicts.h"
 #include "storage/EinstStruct.h"
+#include "storage/Einstellungen.h"
+#include "storage/Geaendert.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class ToolsTest : public ::testing::Test
@@ -18,6 +24,9 @@ class ToolsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        altDat = PfadDat;
+        ASSERT_TRUE(tmp.isValid());
+        PfadDat = tmp.path() + "/";
         Einst.Spr = 0;
         SprachTexteSetzen();
         WkzListe = WkzListeNeu();
@@ -27,27 +36,33 @@ protected:
         FrsWkz.reset();
         LetzterMotor = 0;
         LetztesWkz = 0;
-        DatenHaken = {};
-        DatenHaken.WkzGeaendert = [this] { ++wkzGeaendert; };
-        DatenHaken.WkzKorGeaendert = [this] { ++wkzKorGeaendert; };
-        DatenHaken.WkzKorSpeichern = [this] { ++wkzKorGespeichert; };
-        DatenHaken.MaschSpeichern = [this] { ++maschGespeichert; };
-        EingPanels = {};
-        MaschPanels = {};
-        MotorPanels = {};
-        WwPanels = {};
+        MaschNamen = {};
+        FlagsLoeschen();
+        PanelsLoeschen();
     }
     void TearDown() override
     {
-        DatenHaken = {};
-        EingPanels = {};
-        MaschPanels = {};
-        MotorPanels = {};
-        WwPanels = {};
+        PanelsLoeschen();
+        FlagsLoeschen();
+        PfadDat = altDat;
         Einst.Spr = 0;
         SprachTexteSetzen();
     }
 
+    static void FlagsLoeschen()
+    {
+        WkzGeaendert(false);
+        WkzKorGeaendert(false);
+        MaschGeaendert(false);
+    }
+    static void PanelsLoeschen()
+    {
+        EingPanels = {};
+        MaschPanels = {};
+        MotorPanels = {};
+        WwPanels = {};
+        WkzPanels = {};
+    }
     static void Englisch()
     {
         Einst.Spr = 1;
@@ -56,8 +71,12 @@ protected:
 
     ClassWkz &Wkz(int32_t nr) { return *WkzListe[static_cast<size_t>(nr)]; }
 
-    int wkzGeaendert = 0;
-    int wkzKorGeaendert = 0;
-    int wkzKorGespeichert = 0;
-    int maschGespeichert = 0;
+    // Whether a file of the data folder exists; removes it, so the next write shows.
+    bool Geschrieben(const QString &name)
+    {
+        return QFile::remove(PfadDat + name);
+    }
+
+    QTemporaryDir tmp;
+    QString altDat;
 };

@@ -138,7 +138,7 @@ TEST_F(WkzRecordTest, LaserRadiusFollowsTheLaserMotor)
     ClassWkz w(2);
     w.DictAuslesen(d, -1);
     EXPECT_EQ(w.Radius, 200);
-    EXPECT_EQ(wkzGeaendert, 1);
+    EXPECT_TRUE(WkzGeaendert());
 }
 
 TEST_F(WkzRecordTest, DamagedIndexValuesReadSafely)

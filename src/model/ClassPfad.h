@@ -1,0 +1,148 @@
+#pragma once
+// One path of a job: a contour drawn or imported, a stroke of an engraving text,
+// or a path of a generator. It holds its vertices, its tool and the per-path
+// overrides of the tool's presets (-1 = the tool's preset applies), the line,
+// arc and circle lists the contour calculation builds, the pocket objects, the
+// three move lists sent to the controller and three extent boxes.
+
+#include "model/ClassMinMax.h"
+#include "model/PosStruct.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ClassBogen;
+class ClassFrsCode;
+class ClassKontKreis;
+class ClassLinie;
+class ClassMatrix;
+class ClassTasche;
+class ClassVector;
+class ClassWkz;
+class Dict;
+
+class ClassPfad
+{
+public:
+    // Sets the construction defaults: empty boxes, empty move lists, tool 0,
+    // six overrides at -1 (flush ends, full finishing and post-processing stay 0).
+    ClassPfad();
+    ~ClassPfad();
+
+    int32_t PfadTyp = 0; // 0 open, 1 closed, 2 point
+    int32_t mWkzNr = 0;
+    ClassMinMax CDimFrsBahn; // milling path including the tool radius
+    std::vector<std::shared_ptr<ClassVector>> CVec;
+    int32_t mWkzTiefe = 0;
+    int32_t mWkzAbstechen = 0;
+    int32_t mWkzSchlichtXY = 0;
+    int32_t mWkzSchlichtZ = 0;
+    int32_t WkzEilTiefe = 0; // the path's own rapid depth, no preset
+    int32_t Tasche = 0;
+    int32_t WkzVorschubProz = 0;
+    int32_t WkzFrsPos = 0; // 0 on the contour, 1 / -1 the two sides along the travel
+    int32_t PfadNr = 0;
+    int32_t mWkzEckeAbrunden = 0;
+    int32_t mWkzEckeInnen = 0;
+    std::vector<std::shared_ptr<ClassLinie>> CLin;
+    std::vector<std::shared_ptr<ClassLinie>> CFB1;
+    std::vector<std::shared_ptr<ClassLinie>> CFB2;
+    std::vector<std::shared_ptr<ClassLinie>> CKont1;
+    std::vector<std::shared_ptr<ClassLinie>> CKont2;
+    std::vector<std::shared_ptr<ClassKontKreis>> ClsKontKreis;
+    std::vector<std::shared_ptr<ClassBogen>> ClsKontBogen;
+    std::vector<std::shared_ptr<ClassLinie>> ClsKontLinie;
+    int32_t FrsPos_InnenAussen = 0;
+    int32_t FrsRichtung = 0;
+    int32_t mWkzBuendig = 0;
+    int32_t ImpFarbNr = 0;
+    std::shared_ptr<ClassTasche> CTasche;
+    int32_t IstKeineInsel = 0;
+    std::shared_ptr<ClassMatrix> CMatrix;
+    std::shared_ptr<ClassFrsCode> ClsFrsBahnTasche;
+    std::shared_ptr<ClassFrsCode> ClsFrsBahnSchrupp;
+    std::shared_ptr<ClassFrsCode> ClsFrsBahnSchlicht;
+    std::shared_ptr<ClassWkz> CWkz;
+    int32_t IstSpezFkt = 0; // 0 plain, 1 fret row, 2 slot grid, 3 guitar neck, 4 text
+    int32_t mWkzGanzSchlichtXY = 0;
+    int32_t mWkzNachBearb = 0;
+    int32_t mNachBearbRicht = 0;
+    int32_t TextNr = 0;
+    int32_t GrpNr = 0;
+    int32_t WkzRueckzug = 0; // only for building the move lists
+    int32_t LastLin = 0;
+    std::vector<std::shared_ptr<ClassKontKreis>> ClsKontKreisZus;
+    bool Merker = false;
+    ClassMinMax CDimKontur;  // the vertices
+    ClassMinMax CDimFrsPfad; // the milling path lines without the tool radius
+    std::vector<std::shared_ptr<ClassLinie>> ClsKontLinieZus;
+
+    // Machining data: each reads the path's own value, or the tool's preset while it is -1.
+    int32_t WkzNr() const { return mWkzNr; }
+    // Also takes the tool-list entry as CWkz; a number outside the list takes tool 0.
+    void WkzNr(int32_t nr);
+    int32_t WkzTiefe() const;
+    void WkzTiefe(int32_t v) { mWkzTiefe = v; }
+    int32_t WkzAbstechen() const;
+    void WkzAbstechen(int32_t v) { mWkzAbstechen = v; }
+    // 0 for a path milled on the contour.
+    int32_t WkzSchlichtXY() const;
+    void WkzSchlichtXY(int32_t v) { mWkzSchlichtXY = v; }
+    int32_t WkzSchlichtZ() const;
+    void WkzSchlichtZ(int32_t v) { mWkzSchlichtZ = v; }
+    int32_t WkzEckeAbrunden() const;
+    void WkzEckeAbrunden(int32_t v) { mWkzEckeAbrunden = v; }
+    // An own value reads 1 for on; the preset as the tool holds it.
+    int32_t WkzEckeInnen() const;
+    void WkzEckeInnen(int32_t v) { mWkzEckeInnen = v; }
+    int32_t WkzBuendig() const;
+    void WkzBuendig(int32_t v) { mWkzBuendig = v; }
+    int32_t WkzGanzSchlichtXY() const;
+    void WkzGanzSchlichtXY(int32_t v) { mWkzGanzSchlichtXY = v; }
+    int32_t WkzNachBearb() const; // code 0..4
+    int32_t WkzNachBearbTyp() const;   // 0 none, 1 finishing, 2 cut-off
+    bool WkzNachBearbRicht() const;    // true: forwards
+    int32_t WkzRadius() const;         // a graver's radius grows with the cutting depth
+    int32_t GetWkzTyp() const;
+    int32_t LastVec() const { return static_cast<int32_t>(CVec.size()) - 1; }
+    int32_t TascheInt() const { return Tasche; }
+
+    // Display texts of the path data and contour panels.
+    QString DatTiefe() const;
+    QString DatAbstechen() const;
+    QString DatSchlichtXY() const;
+    QString DatSchlichtZ() const;
+    QString DatEckeAbrunden() const;
+    QString DatEckeInnen() const;
+    QString DatEilTiefe() const;
+    QString DatNachBearb() const;
+
+    // Reverses the vertex order; the milled side stays the same.
+    void DrehePfad();
+    // Moves vertices and boxes; the pocket objects are dropped.
+    void Verschieben(int32_t dx, int32_t dy);
+    // Builds CLin from the vertices and derives PfadTyp and FrsRichtung.
+    void Init();
+    // Takes the tool and hands all nine overrides back to its presets.
+    void WkzUebernehmen(int32_t nr);
+    void AddKreis(int32_t x, int32_t y, int32_t radius);
+    void AddKreisZus(int32_t x, int32_t y, int32_t radius);
+    void AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+    // Whether the path's box overlaps the current view's window: the contour box
+    // for a path without a milling tool, else the milling path box.
+    bool ImFenster() const;
+
+    // The path's record in the project dictionary DictPrj; vertices only when asked for.
+    void DictErstellen(const QString &prefix, bool mitVec) const;
+    void DictAuslesen(const QString &prefix);
+    // The same record in another dictionary.
+    void DictErstellen(Dict &d, const QString &prefix, bool mitVec) const;
+    void DictAuslesen(const Dict &d, const QString &prefix);
+
+private:
+    // The tool list's entry for mWkzNr (CWkz when the number is not in the list).
+    const ClassWkz *ListenWkz() const;
+};

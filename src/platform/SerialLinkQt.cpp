@@ -1,0 +1,116 @@
+#include "platform/SerialLinkQt.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+
+SerialLinkQt::SerialLinkQt() : m_Port(new QSerialPort)
+{
+    QObject::connect(m_Port, &QSerialPort::readyRead, [this] {
+        // Inside Poll() the caller reads the buffer itself.
+        if (!m_ImPoll && DatenBereit)
+            DatenBereit();
+    });
+    QObject::connect(m_Port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
+        if (e != QSerialPort::NoError)
+            m_Fehler = m_Port->errorString();
+    });
+}
+
+SerialLinkQt::~SerialLinkQt()
+{
+    delete m_Port;
+}
+
+bool SerialLinkQt::Oeffnen(const QString &name)
+{
+    m_Port->close();
+    m_Fehler.clear();
+    m_Port->setBaudRate(QSerialPort::Baud115200);
+    m_Port->setParity(QSerialPort::NoParity);
+    m_Port->setDataBits(QSerialPort::Data8);
+    m_Port->setStopBits(QSerialPort::TwoStop);
+    m_Port->setFlowControl(QSerialPort::NoFlowControl);
+    m_Port->setPortName(name);
+    if (!m_Port->open(QIODevice::ReadWrite)) {
+        m_Fehler = m_Port->errorString();
+        if (m_Fehler.isEmpty())
+            m_Fehler = "open failed";
+        return false;
+    }
+    return true;
+}
+
+void SerialLinkQt::Schliessen()
+{
+    if (m_Port->isOpen())
+        m_Port->close();
+}
+
+bool SerialLinkQt::IstOffen() const
+{
+    return m_Port->isOpen();
+}
+
+void SerialLinkQt::FehlerPruefen()
+{
+    // A device that vanished (USB pulled, pty master closed) is closed, so the
+    // waits see a dead line instead of spinning on errors.
+    const auto e = m_Port->error();
+    if (e == QSerialPort::ResourceError || e == QSerialPort::PermissionError
+        || e == QSerialPort::DeviceNotFoundError) {
+        m_Fehler = m_Port->errorString();
+        m_Port->clearError();
+        m_Port->close();
+    }
+}
+
+bool SerialLinkQt::Schreiben(const QByteArray &daten)
+{
+    if (!m_Port->isOpen())
+        return false;
+    if (m_Port->write(daten) != daten.size()) {
+        FehlerPruefen();
+        return false;
+    }
+    // No event loop runs during the driver's waits: push the bytes out now.
+    QDeadlineTimer frist(200);
+    while (m_Port->bytesToWrite() > 0 && !frist.hasExpired()) {
+        if (!m_Port->waitForBytesWritten(static_cast<int>(frist.remainingTime())))
+            break;
+    }
+    FehlerPruefen();
+    return m_Port->isOpen() && m_Port->bytesToWrite() == 0;
+}
+
+void SerialLinkQt::Poll()
+{
+    if (!m_Port->isOpen())
+        return;
+    m_ImPoll = true;
+    m_Port->waitForReadyRead(0);
+    m_ImPoll = false;
+    FehlerPruefen();
+}
+
+int64_t SerialLinkQt::BytesVerfuegbar() const
+{
+    return m_Port->isOpen() ? m_Port->bytesAvailable() : 0;
+}
+
+int SerialLinkQt::LeseByte()
+{
+    char c;
+    if (!m_Port->isOpen() || m_Port->read(&c, 1) != 1)
+        return -1;
+    return static_cast<unsigned char>(c);
+}
+
+QByteArray SerialLinkQt::AllesLesen()
+{
+    return m_Port->isOpen() ? m_Port->readAll() : QByteArray();
+}
+
+QString SerialLinkQt::Fehler() const
+{
+    return m_Fehler;
+}

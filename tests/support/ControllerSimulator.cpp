@@ -1,0 +1,683 @@
+#include "support/ControllerSimulator.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Mm(int32_t um)
+{
+    // Controller side: plain C-locale millimetres.
+    QByteArray s = QByteArray::number(um / 1000.0, 'f', 3);
+    while (s.endsWith('0'))
+        s.chop(1);
+    if (s.endsWith('.'))
+        s.chop(1);
+    return s;
+}
+
+int32_t MmZuUm(QByteArray t)
+{
+    // The program writes no digit before the point and nothing at all for 0.
+    const bool minus = t.startsWith('-');
+    if (minus)
+        t.remove(0, 1);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString::fromLatin1("0" + t), &ok);
+    if (!ok)
+        return 0;
+    return static_cast<int32_t>(std::lround((minus ? -v : v) * 1000.0));
+}
+
+bool Bekannt(const QByteArray &z)
+{
+    if (z == "?" || z == "$$" || z == "$?" || z.startsWith(">K") || z.startsWith(">P") || z == ">E" || z == ">A")
+        return true;
+    if (z.startsWith('$'))
+        return z.size() >= 2;
+    if (z.startsWith('>'))
+        return z.size() >= 3 && z.at(1) >= '1' && z.at(1) <= '4';
+    if (z.startsWith("%R"))
+        return z.size() == 3 && z.at(2) >= 'X' && z.at(2) <= 'Z';
+    return z.startsWith('%') && z.size() >= 2;
+}
+
+} // namespace
+
+ControllerSimulator::ControllerSimulator() : ControllerSimulator(Optionen{}) {}
+
+ControllerSimulator::ControllerSimulator(const Optionen &o) : m_Opt(o)
+{
+    m_Settings["$L"] = "600,400,100";
+    m_Settings["$E"] = "50,50,20";
+}
+
+ControllerSimulator::~ControllerSimulator()
+{
+    Stoppen();
+}
+
+bool ControllerSimulator::Starten()
+{
+    m_Master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_Master < 0)
+        return false;
+    if (grantpt(m_Master) != 0 || unlockpt(m_Master) != 0) {
+        ::close(m_Master);
+        m_Master = -1;
+        return false;
+    }
+    const char *name = ptsname(m_Master);
+    if (!name) {
+        ::close(m_Master);
+        m_Master = -1;
+        return false;
+    }
+    m_SlavePfad = QString::fromLocal8Bit(name);
+    // Holding the slave open keeps the master readable while the program has
+    // the line closed; raw mode so no byte is translated or echoed.
+    m_SlaveHalten = ::open(name, O_RDWR | O_NOCTTY);
+    if (m_SlaveHalten >= 0) {
+        termios t{};
+        if (tcgetattr(m_SlaveHalten, &t) == 0) {
+            cfmakeraw(&t);
+            tcsetattr(m_SlaveHalten, TCSANOW, &t);
+        }
+    }
+    ::fcntl(m_Master, F_SETFL, ::fcntl(m_Master, F_GETFL) | O_NONBLOCK);
+    m_LetzteAusgabe = Uhr::now();
+    m_Laeuft = true;
+    m_Thread = std::thread([this] { Schleife(); });
+    return true;
+}
+
+void ControllerSimulator::Stoppen()
+{
+    m_Laeuft = false;
+    if (m_Thread.joinable())
+        m_Thread.join();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Master >= 0)
+        ::close(m_Master);
+    if (m_SlaveHalten >= 0)
+        ::close(m_SlaveHalten);
+    m_Master = -1;
+    m_SlaveHalten = -1;
+}
+
+// ---------------------------------------------------------------------------
+// The thread
+
+void ControllerSimulator::Schleife()
+{
+    while (m_Laeuft) {
+        int fd;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            fd = m_Master;
+        }
+        if (fd < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, 2);
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (m_Master < 0)
+            continue;
+        if (r > 0 && (p.revents & POLLIN)) {
+            unsigned char puffer[4096];
+            const ssize_t n = ::read(m_Master, puffer, sizeof puffer);
+            for (ssize_t i = 0; i < n; ++i) {
+                m_Roh.append(static_cast<char>(puffer[i]));
+                ByteVerarbeiten(puffer[i]);
+            }
+            m_Cv.notify_all();
+        }
+        const auto jetzt = Uhr::now();
+        // Due scheduled actions, in time order; an action may schedule more.
+        for (;;) {
+            auto it = std::min_element(m_Geplant.begin(), m_Geplant.end(),
+                                       [](const Geplant &a, const Geplant &b) { return a.Wann < b.Wann; });
+            if (it == m_Geplant.end() || it->Wann > jetzt)
+                break;
+            auto aktion = std::move(it->Aktion);
+            m_Geplant.erase(it);
+            aktion();
+        }
+        if (m_InArbeit && !m_Gehalten && jetzt >= m_AuftragEnde)
+            AuftragFertig();
+        if (m_Opt.KeepAliveMs > 0
+            && jetzt - m_LetzteAusgabe >= std::chrono::milliseconds(m_Opt.KeepAliveMs)) {
+            StatusSenden();
+            if (m_Opt.PositionMelden && m_InArbeit)
+                PositionSenden();
+            m_LetzteAusgabe = jetzt;
+        }
+    }
+}
+
+void ControllerSimulator::Schreiben(const QByteArray &daten)
+{
+    if (m_Schweigen || m_Master < 0)
+        return;
+    const char *p = daten.constData();
+    qsizetype rest = daten.size();
+    int versuche = 0;
+    while (rest > 0 && versuche < 200) {
+        const ssize_t n = ::write(m_Master, p, size_t(rest));
+        if (n > 0) {
+            p += n;
+            rest -= n;
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
+        } else {
+            ++versuche;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    m_LetzteAusgabe = Uhr::now();
+}
+
+void ControllerSimulator::Spaeter(int ms, std::function<void()> aktion)
+{
+    m_Geplant.push_back({Uhr::now() + std::chrono::milliseconds(ms), std::move(aktion)});
+}
+
+void ControllerSimulator::Antworten(const QByteArray &zeile)
+{
+    if (m_Verzoegerung > 0)
+        Spaeter(m_Verzoegerung, [this, zeile] { Schreiben(zeile + "\r\n"); });
+    else
+        Schreiben(zeile + "\r\n");
+}
+
+void ControllerSimulator::StatusSenden()
+{
+    if (m_Status == 'P')
+        Schreiben("/P:" + QByteArray::number(m_Park) + "\r\n");
+    else
+        Schreiben(QByteArray("/") + m_Status + "\r\n");
+}
+
+void ControllerSimulator::PositionSenden()
+{
+    Schreiben("%M:" + Mm(m_Pos[0]) + "," + Mm(m_Pos[1]) + "," + Mm(m_Pos[2]) + "\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+void ControllerSimulator::ByteVerarbeiten(unsigned char b)
+{
+    if (b >= 128 || b == '~') {
+        m_Codes.append(b);
+        EchtzeitCode(b);
+        return;
+    }
+    if (b == '\r' || b == '\n') {
+        if (m_Zeile.isEmpty())
+            return;
+        const QByteArray z = m_Zeile;
+        m_Zeile.clear();
+        m_Zeilen.append(QString::fromLatin1(z));
+        ZeileVerarbeiten(z);
+        return;
+    }
+    m_Zeile.append(static_cast<char>(b));
+}
+
+void ControllerSimulator::ZeileVerarbeiten(const QByteArray &zeile)
+{
+    if (!Bekannt(zeile)) {
+        Antworten("!unknown command");
+        return;
+    }
+    if (m_Verlieren > 0) {
+        --m_Verlieren;
+        m_OhneAntwort = true;
+        BefehlAusfuehren(zeile);
+        m_OhneAntwort = false;
+        return;
+    }
+    if (m_Fehler > 0) {
+        --m_Fehler;
+        Antworten(m_FehlerZeile);
+        return;
+    }
+    if (!m_FehlerPraefix.isEmpty() && m_FehlerPraefixAnzahl != 0 && zeile.startsWith(m_FehlerPraefix.toLatin1())) {
+        if (m_FehlerPraefixAnzahl > 0)
+            --m_FehlerPraefixAnzahl;
+        Antworten(m_FehlerPraefixZeile);
+        return;
+    }
+    const bool sofort = !(zeile.startsWith("%K"));
+    if (sofort)
+        Antworten("&");
+    BefehlAusfuehren(zeile);
+}
+
+void ControllerSimulator::BefehlAusfuehren(const QByteArray &zeile)
+{
+    if (zeile == "?" || zeile.startsWith(">E") || zeile.startsWith(">A"))
+        return;
+    if (zeile == "$$") {
+        for (auto it = m_Settings.cbegin(); it != m_Settings.cend(); ++it)
+            Schreiben(it.key().toLatin1() + it.value().toLatin1() + "\r\n");
+        if (!m_DumpOhneEnde)
+            Schreiben("$$\r\n");
+        return;
+    }
+    if (zeile == "$?") {
+        // The acknowledgement already went out unless the check fails; a
+        // failing check answers instead (see ZeileVerarbeiten).
+        return;
+    }
+    if (zeile.startsWith('$') && zeile.size() >= 2) {
+        m_Settings[QString::fromLatin1(zeile.left(2))] = QString::fromLatin1(zeile.mid(2));
+        return;
+    }
+    if (zeile.startsWith(">K")) {
+        m_Kuehlung = zeile.mid(2).toInt();
+        return;
+    }
+    if (zeile.startsWith(">P")) {
+        m_Spindel = zeile.mid(2).toInt();
+        return;
+    }
+    if (zeile.startsWith('>') && zeile.size() >= 3) {
+        const int nr = zeile.at(1) - '0';
+        const int v = zeile.mid(2).toInt();
+        if (nr >= 1 && nr <= 4)
+            m_Ausg[size_t(nr)] = v;
+        if (nr == 1) {
+            // The magazine lid: input 1 reports it closed, input 2 open.
+            Spaeter(m_Opt.DeckelMs, [this, v] {
+                Schreiben(v ? "<10,21\r\n" : "<11,20\r\n");
+            });
+        }
+        return;
+    }
+    if (zeile.startsWith("%R") && zeile.size() >= 3) {
+        Auftrag a;
+        a.Typ = Auftrag::Referenz;
+        a.AchsNr = zeile.at(2) == 'X' ? 0 : zeile.at(2) == 'Y' ? 1 : 2;
+        m_Auftraege.push_back(a);
+        AuftragStarten();
+        return;
+    }
+    if (zeile.startsWith("%K")) {
+        Auftrag a;
+        a.Typ = Auftrag::Messen;
+        a.OhneAntwort = m_OhneAntwort;
+        m_Auftraege.push_back(a);
+        AuftragStarten();
+        return;
+    }
+    if (zeile.startsWith('%')) {
+        Auftrag a;
+        int i = zeile.startsWith("%T") ? 2 : 1;
+        bool eil = false;
+        double vorschub = m_LetztVorschub;
+        while (i < zeile.size()) {
+            const char c = zeile.at(i++);
+            int j = i;
+            while (j < zeile.size() && (std::isdigit(static_cast<unsigned char>(zeile.at(j))) || zeile.at(j) == '.'
+                                        || zeile.at(j) == '-'))
+                ++j;
+            const QByteArray zahl = zeile.mid(i, j - i);
+            i = j;
+            if (c >= 'X' && c <= 'Z') {
+                a.Achse[size_t(c - 'X')] = true;
+                a.Ziel[size_t(c - 'X')] = MmZuUm(zahl);
+            } else if (c == 'E') {
+                eil = true;
+            } else if (c == 'F') {
+                vorschub = MmZuUm(zahl) / 1000.0;
+                m_LetztVorschub = vorschub;
+            }
+        }
+        a.VorschubMmS = eil ? Eilgang() : vorschub;
+        m_Auftraege.push_back(a);
+        AuftragStarten();
+    }
+}
+
+double ControllerSimulator::Eilgang() const
+{
+    const QStringList f = m_Settings.value("$E").split(',');
+    double v = 0;
+    for (const QString &s : f)
+        v = std::max(v, QLocale::c().toDouble(s.startsWith('.') ? "0" + s : s));
+    return v > 0 ? v : 50.0;
+}
+
+double ControllerSimulator::Verfahrweg(int achse) const
+{
+    const QStringList f = m_Settings.value("$L").split(',');
+    if (achse < f.size()) {
+        const QString s = f.at(achse);
+        return QLocale::c().toDouble(s.startsWith('.') ? "0" + s : s);
+    }
+    return 0;
+}
+
+void ControllerSimulator::AuftragStarten()
+{
+    if (m_InArbeit || m_Auftraege.empty() || m_Status == 'A')
+        return;
+    const Auftrag &a = m_Auftraege.front();
+    int ms = 0;
+    if (a.Typ == Auftrag::Fahrt) {
+        double weg2 = 0;
+        for (int i = 0; i < 3; ++i)
+            if (a.Achse[size_t(i)]) {
+                const double d = (a.Ziel[size_t(i)] - m_Pos[size_t(i)]) / 1000.0;
+                weg2 += d * d;
+            }
+        const double v = a.VorschubMmS * m_VorschProz / 100.0;
+        const double s = v > 0 ? std::sqrt(weg2) / v : 0;
+        ms = static_cast<int>(std::min<double>(s * 1000.0 * m_Opt.ZeitFaktor, m_Opt.MaxFahrtMs));
+        m_Status = 'R';
+    } else if (a.Typ == Auftrag::Referenz) {
+        ms = m_Opt.ReferenzMs;
+        m_Status = 'H';
+    } else {
+        ms = m_Opt.MessMs;
+        m_Status = 'K';
+    }
+    m_InArbeit = true;
+    m_AuftragEnde = Uhr::now() + std::chrono::milliseconds(ms);
+    if (ms > 0)
+        StatusSenden();
+}
+
+void ControllerSimulator::AuftragFertig()
+{
+    const Auftrag a = m_Auftraege.front();
+    m_Auftraege.pop_front();
+    m_InArbeit = false;
+    if (a.Typ == Auftrag::Fahrt) {
+        for (int i = 0; i < 3; ++i)
+            if (a.Achse[size_t(i)])
+                m_Pos[size_t(i)] = a.Ziel[size_t(i)];
+    } else if (a.Typ == Auftrag::Referenz) {
+        const bool oben = m_Settings.value("$N").split(',').value(a.AchsNr) == "1";
+        m_Pos[size_t(a.AchsNr)] = oben ? static_cast<int32_t>(std::lround(Verfahrweg(a.AchsNr) * 1000)) : 0;
+    } else {
+        m_Pos[2] = 0;
+        if (m_Opt.MessLaengeMelden)
+            Schreiben("%K:" + Mm(m_Opt.MessLaengeUm) + "\r\n");
+        if (!a.OhneAntwort)
+            Antworten("&");
+    }
+    if (m_Auftraege.empty()) {
+        m_Status = 'I';
+        if (m_Opt.PositionMelden)
+            PositionSenden();
+        StatusSenden();
+    } else {
+        AuftragStarten();
+    }
+}
+
+void ControllerSimulator::EchtzeitCode(int code)
+{
+    switch (code) {
+    case 133: // reset: stop, forget the queue, leave any alarm
+        m_Auftraege.clear();
+        m_InArbeit = false;
+        m_Gehalten = false;
+        m_Status = 'I';
+        m_Park = 0;
+        break;
+    case '~':
+        if (m_Gehalten) {
+            m_Gehalten = false;
+            m_Status = m_InArbeit ? 'R' : 'I';
+        }
+        break;
+    case 128: // park: hold, then report the park states 2 and 3
+        m_Gehalten = true;
+        m_Park = 2;
+        m_Status = 'P';
+        StatusSenden();
+        Spaeter(m_Opt.ParkMs, [this] {
+            if (m_Park == 2) {
+                m_Park = 3;
+                StatusSenden();
+            }
+        });
+        break;
+    case 129: // continue after parking
+        if (m_Gehalten) {
+            m_Gehalten = false;
+            m_Park = 7;
+            StatusSenden();
+            m_Status = m_InArbeit ? 'R' : 'I';
+            if (m_InArbeit)
+                m_AuftragEnde = Uhr::now() + std::chrono::milliseconds(50);
+            StatusSenden();
+        }
+        break;
+    case 130: // cancel the parked job
+        m_Auftraege.clear();
+        m_InArbeit = false;
+        m_Gehalten = false;
+        m_Park = 0;
+        m_Status = 'I';
+        StatusSenden();
+        break;
+    case 144: m_VorschProz = 100; break;
+    case 145: m_VorschProz = std::max(10, m_VorschProz - 10); break;
+    case 146: m_VorschProz = std::min(200, m_VorschProz + 10); break;
+    case 152: m_SpindelProz = 100; break;
+    case 153: m_SpindelProz = std::max(10, m_SpindelProz - 10); break;
+    case 154: m_SpindelProz = std::min(200, m_SpindelProz + 10); break;
+    default: return;
+    }
+    if (code >= 144 && code <= 146)
+        Schreiben("%F:0," + QByteArray::number(m_VorschProz) + "\r\n");
+    if (code >= 152 && code <= 154)
+        Schreiben("%P:" + QByteArray::number(m_SpindelProz) + ",0\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Test side
+
+QStringList ControllerSimulator::Zeilen() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Zeilen;
+}
+
+QList<int> ControllerSimulator::Codes() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Codes;
+}
+
+QByteArray ControllerSimulator::Rohdaten() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Roh;
+}
+
+void ControllerSimulator::ProtokollLeeren()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Zeilen.clear();
+    m_Codes.clear();
+    m_Roh.clear();
+}
+
+bool ControllerSimulator::WarteAufZeile(const QString &zeile, int ms, bool praefix)
+{
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        for (const QString &z : std::as_const(m_Zeilen))
+            if (praefix ? z.startsWith(zeile) : z == zeile)
+                return true;
+        return false;
+    });
+}
+
+bool ControllerSimulator::WarteAufCode(int code, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_Codes.contains(code); });
+}
+
+QMap<QString, QString> ControllerSimulator::Settings() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Settings;
+}
+
+void ControllerSimulator::SettingSetzen(const QString &key, const QString &wert)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Settings[key] = wert;
+}
+
+std::array<int32_t, 3> ControllerSimulator::Position() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Pos;
+}
+
+char ControllerSimulator::Status() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Status;
+}
+
+int ControllerSimulator::Ausgang(int nr) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return nr >= 0 && nr < 5 ? m_Ausg[size_t(nr)] : 0;
+}
+
+int ControllerSimulator::Kuehlung() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Kuehlung;
+}
+
+int ControllerSimulator::Spindel() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Spindel;
+}
+
+int ControllerSimulator::VorschubProzent() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_VorschProz;
+}
+
+int ControllerSimulator::SpindelProzent() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_SpindelProz;
+}
+
+int ControllerSimulator::ParkStatus() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Park;
+}
+
+void ControllerSimulator::AntwortenVerlieren(int n)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Verlieren = n;
+}
+
+void ControllerSimulator::FehlerAntworten(int n, const QByteArray &zeile)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Fehler = n;
+    m_FehlerZeile = zeile;
+}
+
+void ControllerSimulator::FehlerBei(const QString &praefix, const QByteArray &zeile, int anzahl)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_FehlerPraefix = praefix;
+    m_FehlerPraefixZeile = zeile;
+    m_FehlerPraefixAnzahl = anzahl;
+}
+
+void ControllerSimulator::AntwortVerzoegerung(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Verzoegerung = ms;
+}
+
+void ControllerSimulator::DumpOhneEnde(bool an)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_DumpOhneEnde = an;
+}
+
+void ControllerSimulator::KonfigFehler(const QByteArray &zeile)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_FehlerPraefix = zeile.isEmpty() ? QString() : QStringLiteral("$?");
+    m_FehlerPraefixZeile = zeile;
+    m_FehlerPraefixAnzahl = -1;
+}
+
+void ControllerSimulator::Senden(const QByteArray &rohdaten)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Schreiben(rohdaten);
+}
+
+void ControllerSimulator::Alarm(const QString &text)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Auftraege.clear();
+    m_InArbeit = false;
+    m_Status = 'A';
+    Schreiben("/A:" + text.toLatin1() + "\r\n");
+}
+
+void ControllerSimulator::Schweigen(bool an)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Schweigen = an;
+}
+
+void ControllerSimulator::LeitungSchliessen()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Master >= 0)
+        ::close(m_Master);
+    if (m_SlaveHalten >= 0)
+        ::close(m_SlaveHalten);
+    m_Master = -1;
+    m_SlaveHalten = -1;
+}
+
+void ControllerSimulator::Eingang(char buchstabe, int zustand)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Schreiben(QByteArray("<") + buchstabe + QByteArray::number(zustand) + "\r\n");
+}
+
+void ControllerSimulator::SetOptionen(const Optionen &o)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Opt = o;
+}
