@@ -217,7 +217,8 @@ protected:
             break;
         }
         case QEvent::ApplicationDeactivate:
-            TastaturLoslassen();
+            g_Unten.fill(false);
+            g_CodeVonScan.clear();
             break;
         default:
             break;
