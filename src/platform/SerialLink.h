@@ -25,8 +25,9 @@ public:
     virtual void Schliessen() = 0;
     virtual bool IstOffen() const = 0;
 
-    // Writes all bytes and pushes them out before returning. False when the
-    // line is closed or the device failed.
+    // Writes all bytes and pushes them out before returning (a stalled device
+    // gets a short bound). False when the line is closed or the device failed:
+    // then nothing of the bytes is taken to have gone out.
     virtual bool Schreiben(const QByteArray &daten) = 0;
 
     // Pulls arrived bytes into the receive buffer without blocking.

@@ -73,13 +73,14 @@ bool SerialLinkQt::Schreiben(const QByteArray &daten)
         return false;
     }
     // No event loop runs during the driver's waits: push the bytes out now.
+    // What a stalled device still holds goes out with the next write or poll.
     QDeadlineTimer frist(200);
     while (m_Port->bytesToWrite() > 0 && !frist.hasExpired()) {
         if (!m_Port->waitForBytesWritten(static_cast<int>(frist.remainingTime())))
             break;
     }
     FehlerPruefen();
-    return m_Port->isOpen() && m_Port->bytesToWrite() == 0;
+    return m_Port->isOpen();
 }
 
 void SerialLinkQt::Poll()

@@ -6,6 +6,8 @@
 #include "storage/MaschDateien.h"
 #include "storage/PrjDatei.h"
 
+#include <QTimer>
+
 bool AllesSpeichern(bool force)
 {
     bool ok = MaschSpeichern(force);

@@ -11,10 +11,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // Far beyond any real data file; guards against reading a wrong, huge file whole.
-constexpr qint64 MaxDateiGroesse = 256LL * 1024 * 1024;
+constexpr qint64 MaxDateiGroesse = 64LL * 1024 * 1024;
 
 const QString MarkerWin = QStringLiteral("\\Norlu\\");
 const QString MarkerNativ = QStringLiteral("/Norlu/");
@@ -52,6 +54,7 @@ bool DatenLeser::Oeffnen(const QString &pfad)
         m_Fehler = f.errorString();
         return false;
     }
+    // Only regular files come here, so their size is known before reading.
     if (f.size() > MaxDateiGroesse) {
         m_Fehler = SprachText("Datei zu groß", "File too large");
         return false;

@@ -54,6 +54,9 @@ void BlockAuslesen(Block &b)
         b.Panel->Auslesen();
         return;
     }
+    // Folders and recent projects of the other platform's build would be
+    // written back as ours.
+    const bool uebernehmen = !(EinstVonLinux && b.Panel == &EinstBlockDatei);
     const auto &e = DictEinst.Eintraege();
     auto anf = std::find_if(e.begin(), e.end(), [&](const Dict::Eintrag &x) {
         return x.Key.compare(b.Anf, Qt::CaseInsensitive) == 0;
@@ -61,7 +64,7 @@ void BlockAuslesen(Block &b)
     for (auto it = anf; it != e.end(); ++it) {
         if (it != anf && it->Key.compare(b.End, Qt::CaseInsensitive) == 0)
             break;
-        if (it != anf)
+        if (it != anf && uebernehmen)
             b.Gelesen.push_back(*it);
     }
     if (b.Panel == &EinstBlockKopieren) {

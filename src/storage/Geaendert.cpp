@@ -1,5 +1,7 @@
 #include "storage/Geaendert.h"
 
+#include <QTimer>
+
 namespace {
 
 bool g_Prj = false;

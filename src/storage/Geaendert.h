@@ -2,9 +2,10 @@
 // The five modified flags. Setting one to true arms the autosave countdown;
 // each flag is cleared only by its writer, after the file was written.
 
-#include <QTimer>
 #include <cstdint>
 #include <functional>
+
+class QTimer;
 
 bool PrjGeaendert();
 void PrjGeaendert(bool wert);

@@ -8,6 +8,7 @@
 #include "support/ScriptDialoge.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <optional>
 #include <gtest/gtest.h>
 

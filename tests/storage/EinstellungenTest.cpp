@@ -240,7 +240,7 @@ TEST_F(EinstTest, PanelsWriteAndReadTheirBlocksInOrder)
 
 TEST_F(EinstTest, APanelBlockIsCarriedOverWhileItsPanelIsAbsent)
 {
-    Datei("Dat_Anf:---\r\nD_CWi:120\r\nD_MRa:4000\r\nDL_Anz:0\r\nD0_LPf:/Norlu/PRJ/\r\n"
+    Datei("OS_:" + EigenesOS().toLatin1() + "\r\nDat_Anf:---\r\nD_CWi:120\r\nD_MRa:4000\r\nDL_Anz:0\r\nD0_LPf:/Norlu/PRJ/\r\n"
           "D0_LPj:Schild\r\nDat_End:---\r\n");
     EinstellungenLaden();
     EXPECT_EQ(Einst.MRa, 4000);
@@ -249,4 +249,27 @@ TEST_F(EinstTest, APanelBlockIsCarriedOverWhileItsPanelIsAbsent)
     EXPECT_TRUE(Lesen(datei).endsWith("Dat_Anf:---\r\nD_CWi:120\r\nD_MRa:4500\r\nDL_Anz:0\r\n"
                                       "D0_LPf:/Norlu/PRJ/\r\nD0_LPj:Schild\r\nD_FRa:100\r\nD_SPo:0\r\n"
                                       "D_IAl:50\r\nDat_End:---\r\nEND----:---\r\n"));
+}
+
+TEST_F(EinstTest, TheFilePanelsFoldersOfTheOtherPlatformAreNotCarriedOver)
+{
+    Datei("OS_:" + AnderesOS().toLatin1() + "\r\nDat_Anf:---\r\nD_IPf:E:\\Import\\\r\nD_MRa:4000\r\n"
+          "DL_Anz:0\r\nD0_LPf:E:\\PRJ\\\r\nD0_LPj:Schild\r\nDat_End:---\r\n");
+    EinstellungenLaden();
+    EXPECT_EQ(Einst.MRa, 4000);
+    ASSERT_TRUE(EinstellungenSpeichern(true));
+    const QByteArray neu = Lesen(datei);
+    EXPECT_FALSE(neu.contains("D_IPf"));
+    EXPECT_FALSE(neu.contains("D0_LPf"));
+    EXPECT_TRUE(neu.contains("\r\nD_MRa:4000\r\n"));
+}
+
+TEST_F(EinstTest, AnUnreadableFileGivesDefaultsAndIsLeftAlone)
+{
+    QDir().mkpath(datei); // a folder where the file should be
+    Einst.Spr = 1;
+    EinstellungenLaden();
+    EXPECT_EQ(Einst.Spr, 0);
+    EXPECT_TRUE(QFileInfo(datei).isDir());
+    EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 1);
 }

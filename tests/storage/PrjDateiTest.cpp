@@ -8,6 +8,7 @@
 #include "support/ScriptDialoge.h"
 
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -230,4 +231,29 @@ TEST_F(PrjDateiTest, NamesAndFolders)
     Waehlen("\\Norlu\\PRJ\\Kunde\\", "Teil.v2");
     EXPECT_EQ(PrjDateiName(), "\\Norlu\\PRJ\\Kunde\\Teil.v2.Norlu");
     EXPECT_EQ(PrjOrdnerGewaehlt(), dir.path() + "/Norlu/PRJ/Kunde/");
+}
+
+TEST_F(PrjDateiTest, AProgramKilledWhileWritingLeavesThePreviousFileWhole)
+{
+    Waehlen("/Norlu/PRJ/", "S");
+    ASSERT_TRUE(PrjSpeichern(true));
+    const QByteArray vorher = DateiLesen(prjOrdner + "S.Norlu");
+    prj.Akt->Name = "neu";
+    // The child process dies for real in the middle of the write.
+    EXPECT_EXIT(
+        {
+            DictSchreibenUnterbrechen = [](int zeilen) {
+                if (zeilen == 4)
+                    _exit(9);
+                return false;
+            };
+            PrjSpeichern(true);
+        },
+        ::testing::ExitedWithCode(9), "");
+    EXPECT_EQ(DateiLesen(prjOrdner + "S.Norlu"), vorher);
+    Waehlen("/Norlu/PRJ/", "S");
+    prj.Akt = std::make_shared<TestPrj>();
+    ASSERT_TRUE(PrjLaden());
+    EXPECT_EQ(prj.Akt->Name, "Neu");
+    EXPECT_EQ(prj.Akt->GroesseX, 100000);
 }

@@ -34,6 +34,16 @@ static QString AchsPraefix(size_t a)
     return b + QStringLiteral("_");
 }
 
+// Steps per second of a feed; a feed too fast for the Int32 range gives its
+// largest value rather than the no-value marker.
+static int32_t Frequenz(int32_t vorschub, double s)
+{
+    const double q = vorschub / s;
+    if (q >= 2147483647.0)
+        return INT32_MAX;
+    return ZuInt32(q);
+}
+
 ClassMaschine::ClassMaschine(int32_t nr)
 {
     Nr = nr;
@@ -84,7 +94,7 @@ void ClassMaschine::AchsDatenTesten()
         Beschleunig[a] = Begrenzt(Beschleunig[a], 10, 2000);
         const float s = static_cast<float>(static_cast<double>(Steigung[a]) / StepsUmdr[a]);
         const double sd = s;
-        FreqStart[a] = ZuInt32(VorschStart[a] / sd);
+        FreqStart[a] = Frequenz(VorschStart[a], sd);
         if (FreqStart[a] < 20) {
             FreqStart[a] = 20;
             VorschStart[a] = ZuInt32(20 * sd);
@@ -93,9 +103,9 @@ void ClassMaschine::AchsDatenTesten()
             VorschEil[a] = VorschStart[a];
         if (VorschRef[a] < VorschStart[a])
             VorschRef[a] = VorschStart[a];
-        FreqStart[a] = ZuInt32(VorschStart[a] / sd);
-        FreqEil[a] = ZuInt32(VorschEil[a] / sd);
-        FreqRef[a] = ZuInt32(VorschRef[a] / sd);
+        FreqStart[a] = Frequenz(VorschStart[a], sd);
+        FreqEil[a] = Frequenz(VorschEil[a], sd);
+        FreqRef[a] = Frequenz(VorschRef[a], sd);
     }
     for (size_t a = 0; a < 2; ++a) {
         WkzWechselPos[a] = Begrenzt(WkzWechselPos[a], 0, VerfahrWegMax[a]);

@@ -56,6 +56,18 @@ TEST_F(ClassMaschineTest, AxisDataTest)
     }
 }
 
+TEST_F(ClassMaschineTest, FeedsTooFastForTheFrequencyRangeSaturate)
+{
+    ClassMaschine m(0);
+    m.Steigung[0] = 1000;
+    m.StepsUmdr[0] = 50000; // 0.02 um per step
+    m.VorschStart[0] = 1000;
+    m.VorschEil[0] = 50000000; // 50 m/s
+    m.AchsDatenTesten();
+    EXPECT_EQ(m.FreqEil[0], INT32_MAX);
+    EXPECT_EQ(m.FreqStart[0], 50000);
+}
+
 TEST_F(ClassMaschineTest, AxisDataTestClampsToTheLimits)
 {
     ClassMaschine m(0);

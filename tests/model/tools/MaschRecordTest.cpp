@@ -208,3 +208,48 @@ TEST_F(MaschRecordTest, ReadingSelectsTheLastMotorOnTheSpindlePage)
     m.DictAuslesen(d);
     EXPECT_EQ(gewaehlt, 1);
 }
+
+TEST_F(MaschRecordTest, HostileValuesInEveryKeyNeitherCrashNorReadPastTables)
+{
+    // Every key a full save writes, filled with one hostile value after another.
+    Fuellen(*AktMasch);
+    WkzWechsler->Typ = 2;
+    WkzWechsler->StationenSetzen(3);
+    Dict muster;
+    AktMasch->DictErstellen(muster);
+    for (int i = 1; i <= 3; ++i)
+        muster.Set(QString("WW_WWi_%1").arg(i), "0");
+    const QStringList werte{"", "-2147483648", "2147483647", "99999999999", "abc", "-1", "1,2,3", "7"};
+    for (const QString &wert : werte) {
+        Dict d;
+        for (const auto &e : muster.Eintraege())
+            d.Set(e.Key, wert);
+        WkzWechsler = std::make_shared<ClassWkzWechsler>();
+        auto m = std::make_shared<ClassMaschine>(0);
+        AktMasch = m;
+        m->DictAuslesen(d);
+        m->DatenAnzeigen();
+        (void)m->AnzeigeWerte(true, {true, false, true});
+        for (int32_t nr : {0, 1, 2})
+            (void)m->Motor(nr)->AnzeigeWerte(false);
+        for (size_t a = 0; a < 3; ++a) {
+            // The test raises a start frequency below 20 once; what it recomputes may lie a little lower.
+            EXPECT_GT(m->FreqStart[a], 0) << wert.toStdString();
+            EXPECT_GT(m->FreqEil[a], 0) << wert.toStdString();
+            EXPECT_GT(m->FreqRef[a], 0) << wert.toStdString();
+        }
+        auto &ww = *WkzWechsler;
+        EXPECT_GE(ww.AnzStationen, 0);
+        EXPECT_LE(ww.AnzStationen, ClassWkzWechsler::MaxStationen);
+        ww.MagazinTesten();
+        for (int32_t s = 0; s <= ww.AnzStationen + 1; ++s)
+            (void)ww.WW_PosStat(s);
+        (void)ww.MagLenOk();
+        (void)ww.TestePosStatEcke({1, 2, 3});
+        (void)ww.TestePosAnfahren({1, 2, 3});
+        for (int32_t s = 1; s <= ww.AnzStationen; ++s)
+            (void)ww.Station[static_cast<size_t>(s)]->Name();
+        EXPECT_GE(LetztesWkz, 0);
+        EXPECT_LE(LetztesWkz, 50);
+    }
+}
