@@ -1,10 +1,13 @@
 #include "model/text/ClassText.h"
 
+#include "common/Arithmetik.h"
 #include "common/Dict.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Grafik.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
 #include "model/text/FontListe.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
@@ -29,16 +32,16 @@ ClassText::ClassText()
     CDimKontur.Init();
     CDimFrsPfad.Init();
     CDimFrsBahn.Init();
-    SetWkzNr(0);
+    WkzNr(0);
     mWkzTiefe = -1;
-    SetFontName("Standard");
+    FontName("Standard");
     Txt.clear();
     Hoehe = 4000;
     FaktBreite = 10;
     FaktAbstand = 3;
 }
 
-void ClassText::SetWkzNr(int32_t nr)
+void ClassText::WkzNr(int32_t nr)
 {
     // A damaged record must not index past the tool list.
     if (nr < 0 || nr >= WkzAnzahl)
@@ -56,12 +59,30 @@ int32_t ClassText::WkzTiefe() const
 
 QString ClassText::DatTiefe() const { return MmText2(WkzTiefe()); }
 
-void ClassText::SetTextNr(int32_t nr)
+void ClassText::TextNr(int32_t nr)
 {
     mTextNr = nr;
+    for (auto &p : ClsPfad)
+        if (p)
+            p->TextNr = nr;
 }
 
-void ClassText::SetFontName(const QString &name)
+PosStruct ClassText::PosAnf() const
+{
+    // A text without stroke paths starts and ends at its placement point.
+    if (ClsPfad.empty() || !ClsPfad.front() || ClsPfad.front()->CVec.empty() || !ClsPfad.front()->CVec.front())
+        return Pos;
+    return PosAusObjekt(*ClsPfad.front()->CVec.front());
+}
+
+PosStruct ClassText::PosEnd() const
+{
+    if (ClsPfad.empty() || !ClsPfad.back() || ClsPfad.back()->CVec.empty() || !ClsPfad.back()->CVec.back())
+        return Pos;
+    return PosAusObjekt(*ClsPfad.back()->CVec.back());
+}
+
+void ClassText::FontName(const QString &name)
 {
     mFontName = name;
     FontNr = FontNrSuchen(name);
@@ -122,10 +143,10 @@ void ClassText::DictAuslesen(const Dict &d, int32_t n, PosStruct mitte)
 {
     const QString p = "T" + QString::number(n) + "_";
     Txt = d.Value(p + "Txt", "TEXT");
-    SetFontName(d.Value(p + "Fnt", "Standard"));
+    FontName(d.Value(p + "Fnt", "Standard"));
     GrpNr = d.Int(p + "GNr", 0);
     Winkel = d.Int(p + "Win", 0);
-    SetWkzNr(d.Int(p + "WNr", 0));
+    WkzNr(d.Int(p + "WNr", 0));
     mWkzTiefe = d.Int(p + "WTi", -1);
     WkzEilTiefe = d.Int(p + "WET", 0);
     WkzFrsPos = d.Int(p + "FPo", 0);

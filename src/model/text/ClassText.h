@@ -36,18 +36,21 @@ public:
 
     // Tool number; a number outside the tool list takes tool 0.
     int32_t WkzNr() const { return mWkzNr; }
-    void SetWkzNr(int32_t nr);
+    void WkzNr(int32_t nr);
     // The own depth, or the tool's preset while the own depth is -1.
     int32_t WkzTiefe() const;
-    void SetWkzTiefe(int32_t v) { mWkzTiefe = v; }
+    void WkzTiefe(int32_t v) { mWkzTiefe = v; }
     // The depth in effect in millimetres with two decimals ("1.50").
     QString DatTiefe() const;
     int32_t TextNr() const { return mTextNr; }
     // Also renumbers the stroke paths.
-    void SetTextNr(int32_t nr);
+    void TextNr(int32_t nr);
     QString FontName() const { return mFontName; }
     // Finds the font; an unknown name keeps the name but is set in "Standard".
-    void SetFontName(const QString &name);
+    void FontName(const QString &name);
+    // First and last vertex of the stroke paths: where milling the text starts and ends.
+    PosStruct PosAnf() const;
+    PosStruct PosEnd() const;
     // Cutter radius in effect: a graver's cut widens with the depth.
     int32_t WkzRadius() const;
 

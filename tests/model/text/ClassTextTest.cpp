@@ -39,25 +39,25 @@ TEST_F(TextTest, NewTextDefaults)
 TEST_F(TextTest, FontNameFallbacks)
 {
     ClassText t;
-    t.SetFontName("draft");
+    t.FontName("draft");
     EXPECT_EQ(t.FontNr, 1);
     EXPECT_EQ(t.CFont, FontListe[1]);
 
     // An unknown font keeps its name but is set in "Standard".
-    t.SetFontName("Gothic");
+    t.FontName("Gothic");
     EXPECT_EQ(t.FontName(), "Gothic");
     EXPECT_EQ(t.FontNr, 0);
     EXPECT_EQ(t.CFont, FontListe[0]);
 
     // Without "Standard" the first loaded font stands in, name included.
     FontListe = {TestFont("Script")};
-    t.SetFontName("Gothic");
+    t.FontName("Gothic");
     EXPECT_EQ(t.FontName(), "Script");
     EXPECT_EQ(t.FontNr, 0);
 
     // Without any font the text keeps the name and has no font.
     FontListe.clear();
-    t.SetFontName("Gothic");
+    t.FontName("Gothic");
     EXPECT_EQ(t.FontName(), "Gothic");
     EXPECT_EQ(t.FontNr, -1);
     EXPECT_EQ(t.CFont, nullptr);
@@ -67,12 +67,12 @@ TEST_F(TextTest, ToolNumberOutsideTheListTakesToolZero)
 {
     ClassText t;
     for (int32_t nr : {-1, 51, 2147483647}) {
-        t.SetWkzNr(7);
-        t.SetWkzNr(nr);
+        t.WkzNr(7);
+        t.WkzNr(nr);
         EXPECT_EQ(t.WkzNr(), 0) << nr;
         EXPECT_EQ(t.CWkz, WkzListe[0]) << nr;
     }
-    t.SetWkzNr(50);
+    t.WkzNr(50);
     EXPECT_EQ(t.CWkz, WkzListe[50]);
 }
 
@@ -80,14 +80,14 @@ TEST_F(TextTest, DepthFollowsTheToolWhileMinusOne)
 {
     WkzListe[5]->VorgTiefe = 2000;
     ClassText t;
-    t.SetWkzNr(5);
+    t.WkzNr(5);
     EXPECT_EQ(t.WkzTiefe(), 2000);
     EXPECT_EQ(t.DatTiefe(), "2.00");
-    t.SetWkzTiefe(0);
+    t.WkzTiefe(0);
     EXPECT_EQ(t.WkzTiefe(), 0);
-    t.SetWkzTiefe(1500);
+    t.WkzTiefe(1500);
     EXPECT_EQ(t.DatTiefe(), "1.50");
-    t.SetWkzTiefe(-1);
+    t.WkzTiefe(-1);
     EXPECT_EQ(t.WkzTiefe(), 2000);
 }
 
@@ -106,8 +106,8 @@ TEST_F(TextTest, CutterRadius)
     for (const Fall &f : faelle) {
         Werkzeug(9, f.Typ, f.Radius, f.Winkel);
         ClassText t;
-        t.SetWkzNr(9);
-        t.SetWkzTiefe(f.Tiefe);
+        t.WkzNr(9);
+        t.WkzTiefe(f.Tiefe);
         t.WkzEilTiefe = f.Eil;
         EXPECT_EQ(t.WkzRadius(), f.Erwartet) << f.Typ << " " << f.Tiefe;
     }
@@ -140,7 +140,7 @@ TEST_F(TextTest, ConditionalRecordKeys)
         const char *Key;
         const char *Wert;
     } faelle[] = {
-        {"own depth 0", [](ClassText &t) { t.SetWkzTiefe(0); }, "T0_WTi", "0"},
+        {"own depth 0", [](ClassText &t) { t.WkzTiefe(0); }, "T0_WTi", "0"},
         {"rapid depth", [](ClassText &t) { t.WkzEilTiefe = 300; }, "T0_WET", "300"},
         {"bold", [](ClassText &t) { t.Fett = 1; }, "T0_Des", "0,1,0,0"},
         {"italic filled", [](ClassText &t) { t.Kursiv = 1; t.Gefuellt = 1; }, "T0_Des", "1,0,0,1"},
@@ -167,16 +167,16 @@ TEST_F(TextTest, RecordRoundTrip)
 {
     ClassText a;
     a.Txt = QString::fromUtf8("Fräsen: 1,5 mm");
-    a.SetFontName("Draft");
+    a.FontName("Draft");
     a.GrpNr = 3;
     a.Hoehe = 2500;
     a.FaktBreite = 8;
     a.FaktAbstand = 4;
     a.HotSpot = {1, 0};
     a.Pos = {-1200, 34000};
-    a.SetWkzNr(12);
+    a.WkzNr(12);
     a.WkzFrsPos = -1;
-    a.SetWkzTiefe(800);
+    a.WkzTiefe(800);
     a.WkzEilTiefe = 100;
     a.Kursiv = 1;
     a.Fett = 1;
@@ -205,8 +205,8 @@ TEST_F(TextTest, ReadingAnAbsentRecordGivesItsDefaults)
     t.Hoehe = 9000;
     t.Fett = 1;
     t.Winkel = 2;
-    t.SetWkzNr(4);
-    t.SetWkzTiefe(500);
+    t.WkzNr(4);
+    t.WkzTiefe(500);
     t.DictAuslesen(Dict(), 0, Mitte);
     EXPECT_EQ(t.Txt, "TEXT");
     EXPECT_EQ(t.FontName(), "Standard");
@@ -299,4 +299,40 @@ TEST_F(TextTest, MirrorAndTurnPlacement)
     }
     EXPECT_EQ(t.Pos, (PosStruct{20000, 10000}));
     EXPECT_EQ(t.Winkel, 0);
+}
+
+TEST_F(TextTest, TextNumberReachesItsStrokePaths)
+{
+    ClassText t;
+    t.TextNr(3);
+    EXPECT_EQ(t.TextNr(), 3);
+    for (int i = 0; i < 5; ++i)
+        t.ClsPfad.push_back(std::make_shared<ClassPfad>());
+    t.TextNr(7);
+    for (const auto &p : t.ClsPfad)
+        EXPECT_EQ(p->TextNr, 7);
+}
+
+TEST_F(TextTest, StartAndEndOfTheStrokePaths)
+{
+    ClassText t;
+    t.Pos = {123, -456};
+    // Without stroke paths (or with an empty one) both are the placement point.
+    EXPECT_EQ(t.PosAnf(), t.Pos);
+    EXPECT_EQ(t.PosEnd(), t.Pos);
+    t.ClsPfad.push_back(std::make_shared<ClassPfad>());
+    EXPECT_EQ(t.PosAnf(), t.Pos);
+
+    auto vec = [](int32_t x, int32_t y) {
+        auto v = std::make_shared<ClassVector>();
+        v->X = x;
+        v->Y = y;
+        return v;
+    };
+    t.ClsPfad.front()->CVec = {vec(1, 2), vec(3, 4)};
+    auto zweiter = std::make_shared<ClassPfad>();
+    zweiter->CVec = {vec(5, 6), vec(7, 8), vec(9, 10)};
+    t.ClsPfad.push_back(zweiter);
+    EXPECT_EQ(t.PosAnf(), (PosStruct{1, 2}));
+    EXPECT_EQ(t.PosEnd(), (PosStruct{9, 10}));
 }

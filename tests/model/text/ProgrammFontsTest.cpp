@@ -110,7 +110,7 @@ TEST_F(ProgrammFonts, SampleLineFindsEveryGlyph)
     const QString probe = QString::fromUtf8("Fräsen ÄÖÜß 0123");
     for (const char *name : StartFonts) {
         ClassText t;
-        t.SetFontName(name);
+        t.FontName(name);
         ASSERT_EQ(t.FontName(), name);
         t.Txt = probe;
         t.HotSpot = {-1, -1};
@@ -143,7 +143,7 @@ TEST_F(ProgrammFonts, MissingFontFilesLeaveNoGap)
     EXPECT_EQ(FontNrSuchen("script"), 2);
     EXPECT_EQ(FontNrSuchen("Bangkok"), -1);
     ClassText t;
-    t.SetFontName("Outline");
+    t.FontName("Outline");
     EXPECT_EQ(t.FontNr, 0);
     EXPECT_EQ(t.FontName(), "Outline");
 }
@@ -169,7 +169,7 @@ TEST_F(ProgrammFonts, ScreenshotOfEveryFont)
         g.SetDrawingColor(0);
         for (size_t i = 0; i < FontListe.size(); ++i) {
             ClassText t;
-            t.SetFontName(FontListe[i]->FontName);
+            t.FontName(FontListe[i]->FontName);
             t.Txt = FontListe[i]->FontName + QString::fromUtf8(": Fräsen ÄÖÜß 0123 µ° ²³ éèà «ç» £ §1");
             t.Hoehe = 3000;
             t.HotSpot = {-1, -1};

@@ -3,6 +3,8 @@
 
 #include "common/Dict.h"
 #include "model/text/ClassFont.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
 #include "model/text/ClassText.h"
 #include "model/text/FontListe.h"
 #include "model/tools/ClassWkz.h"

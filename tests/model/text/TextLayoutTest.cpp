@@ -157,7 +157,7 @@ TEST_F(TextLayout, MilledBoxMarginByCutterPosition)
         t.Txt = "II";
         t.HotSpot = {0, 0};
         t.Pos = {10000, 20000};
-        t.SetWkzNr(3);
+        t.WkzNr(3);
         t.WkzFrsPos = f.FrsPos;
         t.TextBerechnen();
         EXPECT_EQ(t.CDimFrsBahn.Links, 8200 - f.Rand) << f.FrsPos;
@@ -170,8 +170,8 @@ TEST_F(TextLayout, MilledBoxMarginByCutterPosition)
     Werkzeug(4, 2, 100, 30);
     ClassText t;
     t.Txt = "I";
-    t.SetWkzNr(4);
-    t.SetWkzTiefe(1000);
+    t.WkzNr(4);
+    t.WkzTiefe(1000);
     t.WkzFrsPos = 1;
     t.TextBerechnen();
     EXPECT_EQ(t.CDimFrsBahn.Links, t.CDimKontur.Links - 1198);
