@@ -1,16 +1,27 @@
 #include "platform/Tastatur.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <array>
 
+#if defined(NORLU_MIT_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#if QT_CONFIG(xcb)
+#include <cstdlib>
+#include <xcb/xcb.h>
+#define NORLU_X11_TASTATUR 1
+#endif
+#endif
+
 namespace {
 
 constexpr int32_t AnzahlCodes = 128;
-std::array<bool, AnzahlCodes> g_Unten{};
+std::array<bool, AnzahlCodes> g_Unten{};     // from key events
+std::array<bool, AnzahlCodes> g_Gesetzt{};   // set directly (TasteSetzen)
 QHash<uint32_t, int32_t> g_CodeVonScan; // scan code of a held key -> its code
 
 // Linux input codes (X11/Wayland scan code - 8) to key codes, by position.
@@ -123,6 +134,41 @@ int32_t CodeVonQtTaste(int taste, Qt::KeyboardModifiers mods)
     }
 }
 
+int32_t CodeVonLinux(uint32_t linux);
+
+#ifdef NORLU_X11_TASTATUR
+// On X11 the server is asked which keys are down, like an asynchronous key
+// test: a poll inside a wait (where no key event is handled) still sees a key
+// go down and come up again. One query serves the polls of two milliseconds.
+bool X11Tastatur(std::array<bool, AnzahlCodes> &unten)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *verbindung = x11 ? x11->connection() : nullptr;
+    if (!verbindung)
+        return false;
+    static std::array<bool, AnzahlCodes> zuletzt{};
+    static QElapsedTimer alter;
+    if (!alter.isValid() || alter.nsecsElapsed() > 2000000) {
+        xcb_query_keymap_reply_t *antwort =
+            xcb_query_keymap_reply(verbindung, xcb_query_keymap(verbindung), nullptr);
+        if (!antwort)
+            return false;
+        zuletzt.fill(false);
+        for (uint32_t taste = 8; taste < 256; ++taste) {
+            if (antwort->keys[taste / 8] & (1u << (taste % 8))) {
+                const int32_t code = CodeVonLinux(taste - 8);
+                if (code >= 0 && code < AnzahlCodes)
+                    zuletzt[static_cast<size_t>(code)] = true;
+            }
+        }
+        std::free(antwort);
+        alter.start();
+    }
+    unten = zuletzt;
+    return true;
+}
+#endif
+
 void Setzen(int32_t code, bool unten)
 {
     if (code >= 0 && code < AnzahlCodes)
@@ -171,7 +217,8 @@ protected:
             break;
         }
         case QEvent::ApplicationDeactivate:
-            TastaturLoslassen();
+            g_Unten.fill(false);
+            g_CodeVonScan.clear();
             break;
         default:
             break;
@@ -199,7 +246,17 @@ int32_t TastenCode(int qtTaste, Qt::KeyboardModifiers mods, uint32_t scanCode)
 
 bool TasteUnten(int32_t code)
 {
-    return code >= 0 && code < AnzahlCodes && g_Unten[static_cast<size_t>(code)];
+    if (code < 0 || code >= AnzahlCodes)
+        return false;
+    const auto i = static_cast<size_t>(code);
+    if (g_Gesetzt[i])
+        return true;
+#ifdef NORLU_X11_TASTATUR
+    std::array<bool, AnzahlCodes> x11;
+    if (X11Tastatur(x11))
+        return x11[i];
+#endif
+    return g_Unten[i];
 }
 
 bool ShiftUnten()
@@ -223,10 +280,12 @@ void TastaturFilterInstallieren()
 void TastaturLoslassen()
 {
     g_Unten.fill(false);
+    g_Gesetzt.fill(false);
     g_CodeVonScan.clear();
 }
 
 void TasteSetzen(int32_t code, bool unten)
 {
-    Setzen(code, unten);
+    if (code >= 0 && code < AnzahlCodes)
+        g_Gesetzt[static_cast<size_t>(code)] = unten;
 }

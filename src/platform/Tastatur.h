@@ -30,7 +30,8 @@ bool CtrlUnten();
 void TastaturFilterInstallieren();
 // Every key up: the application lost the keyboard, so releases would be missed.
 void TastaturLoslassen();
-// Sets one key's state directly (tests, and a simulated keyboard).
+// Holds one key down, or lets it go, whatever the keyboard says (tests, and a
+// simulated keyboard).
 void TasteSetzen(int32_t code, bool unten);
 
 // The code of a key: by the platform's scan code when there is one (X11 and

@@ -105,9 +105,11 @@ TEST_F(Tastatur, AutoRepeatAndDeactivationAndScanCodeTracking)
     QCoreApplication::sendEvent(&w, &wiederholt);
     EXPECT_TRUE(TasteUnten(126)); // auto-repeat releases do not count
 
+    TasteSetzen(53, true);
     QEvent weg(QEvent::ApplicationDeactivate);
     QCoreApplication::sendEvent(qApp, &weg);
     EXPECT_FALSE(TasteUnten(126));
+    EXPECT_TRUE(TasteUnten(53)); // a key held by hand stays held
 }
 
 TEST_F(Tastatur, OutOfRangeCodesAreUp)
