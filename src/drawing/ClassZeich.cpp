@@ -2,6 +2,7 @@
 
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
+#include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/text/ClassText.h"
 
@@ -233,6 +234,30 @@ void ClassZeich::Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct
 void ClassZeich::Z_MausFenster(Grafik &g)
 {
     g.DrawRectangle(MausDownPixX, MausDownPixY, FensterBreite(), FensterHoehe());
+}
+
+void ClassZeich::Z_NachZeichnenPfad(Grafik &g, const ClassPfad &pfad, int32_t dx, int32_t dy)
+{
+    // A path without vertices has nothing to show.
+    if (pfad.CVec.empty() || !pfad.CVec[0])
+        return;
+    const ClassVector &erster = *pfad.CVec[0];
+    if (pfad.PfadTyp == 2) {
+        Z_PunktPix(g, AddWrap(erster.X, dx), AddWrap(erster.Y, dy));
+        return;
+    }
+    int32_t xa = mm2PixX(AddWrap(erster.X, dx));
+    int32_t ya = mm2PixY(AddWrap(erster.Y, dy));
+    for (int32_t i = 1; i <= pfad.LastVec(); ++i) {
+        const auto &v = pfad.CVec[static_cast<size_t>(i)];
+        if (!v)
+            continue;
+        const int32_t xb = mm2PixX(AddWrap(v->X, dx));
+        const int32_t yb = mm2PixY(AddWrap(v->Y, dy));
+        g.DrawLine(xa, ya, xb, yb);
+        xa = xb;
+        ya = yb;
+    }
 }
 
 void ClassZeich::Z_NachZeichnenText(Grafik &g, const ClassText &text, int32_t dx, int32_t dy)

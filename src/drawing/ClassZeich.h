@@ -120,6 +120,9 @@ public:
     void Z_CursorPosToMaus(const PosStruct &pos, Grafik &g);
     void Z_LiniePosToPos(Grafik &g, const PosStruct &p1, const PosStruct &p2);
     void Z_MausFenster(Grafik &g);
+    // The path shifted by (dx, dy) µm: its vertices joined in order (a closed
+    // path ends where it starts), or a point path's marker.
+    void Z_NachZeichnenPfad(Grafik &g, const ClassPfad &pfad, int32_t dx, int32_t dy);
     // The text's milling strokes shifted by (dx, dy) µm; an entry whose marker
     // is not 0 starts no line.
     void Z_NachZeichnenText(Grafik &g, const ClassText &text, int32_t dx, int32_t dy);

@@ -1,6 +1,7 @@
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
+#include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/text/ClassText.h"
 
@@ -433,4 +434,64 @@ TEST(ClassZeich, CanvasShowsDrawingDoneIntoThePictureAfterTheRedraw)
     a.zeich.Z_CursorLinieOfs();
     schirm = a.canvas.grab().toImage();
     EXPECT_EQ(schirm.pixel(45, 40), qRgb(0, 0, 0));
+}
+
+namespace {
+
+std::shared_ptr<ClassVector> Ecke(int32_t x, int32_t y)
+{
+    auto v = std::make_shared<ClassVector>();
+    v->X = x;
+    v->Y = y;
+    return v;
+}
+
+} // namespace
+
+TEST(ClassZeich, PathRedrawJoinsTheVerticesShifted)
+{
+    ClassZeich z;
+    z.mmProPix = 10;
+    z.ZoomOfsOben = 400;
+    ClassPfad pfad;
+    pfad.PfadTyp = 0;
+    // (5, 5) - (25, 5) - (25, 25) in pixels before the shift of (2, 1) pixels.
+    pfad.CVec = {Ecke(50, 350), Ecke(250, 350), Ecke(250, 150)};
+    auto b = NeuesBild(40, 40);
+    {
+        Grafik g(b);
+        z.Z_NachZeichnenPfad(g, pfad, 20, -10);
+    }
+    const QRgb schwarz = qRgb(0, 0, 0);
+    EXPECT_EQ(b->pixel(7, 6), schwarz);
+    EXPECT_EQ(b->pixel(27, 6), schwarz);
+    EXPECT_EQ(b->pixel(27, 26), schwarz);
+    EXPECT_EQ(b->pixel(17, 16), 0u); // the last vertex is not joined back to the first
+    EXPECT_EQ(b->pixel(5, 5), 0u);
+
+    ClassPfad leer;
+    Grafik g(b);
+    z.Z_NachZeichnenPfad(g, leer, 0, 0);
+}
+
+TEST(ClassZeich, PointPathRedrawIsASquareByPenSize)
+{
+    ClassZeich z;
+    z.mmProPix = 10;
+    z.ZoomOfsOben = 200;
+    ClassPfad punkt;
+    punkt.PfadTyp = 2;
+    punkt.CVec = {Ecke(100, 100), Ecke(190, 10)};
+    for (double stift : {1.0, 3.0}) {
+        auto b = NeuesBild(30, 30);
+        {
+            Grafik g(b);
+            g.SetPenSize(stift);
+            z.Z_NachZeichnenPfad(g, punkt, 0, 0); // pixel (10, 10)
+        }
+        const int halb = stift == 1 ? 1 : 2;
+        EXPECT_EQ(b->pixel(10 - halb, 10 + halb), qRgb(0, 0, 0));
+        EXPECT_EQ(b->pixel(10 + halb + 1, 10), 0u);
+        EXPECT_EQ(b->pixel(19, 19), 0u); // only the first vertex counts
+    }
 }

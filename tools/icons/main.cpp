@@ -134,16 +134,19 @@ void Tasche(QPainter &p, int art)
 {
     const QRectF aussen(3, 3, 20, 18);
     if (art == 5) {
+        p.save();
+        p.setClipRect(aussen);
         p.setPen(Stift(Blau, 1.3));
         QPainterPath s;
         const QPointF m(13, 12);
         s.moveTo(m);
-        for (int i = 1; i <= 60; ++i) {
+        for (int i = 1; i <= 46; ++i) {
             const double w = i * 0.35;
-            const double r = w * 1.1;
+            const double r = w * 0.55;
             s.lineTo(m.x() + r * std::cos(w), m.y() + r * std::sin(w) * 0.95);
         }
         p.drawPath(s);
+        p.restore();
         p.setPen(Stift(Tinte, 1));
         p.drawRect(aussen);
         return;
@@ -222,14 +225,23 @@ void Tastatur(QPainter &p)
 
 void Richtung(QPainter &p, bool linksrum)
 {
+    // Three quarters and more of a circle; the head sits at the arc's end,
+    // pointing up on the right side (anticlockwise) or on the left (clockwise).
+    const QPointF m(13, 12);
+    const double r = 7.5;
     p.setPen(Stift(Tinte, 1.6));
-    const QRectF r(5, 3, 16, 16);
-    p.drawArc(r, 60 * 16, 300 * 16);
-    // Head at the arc's end: at 60 degrees for the anticlockwise, at 0 for the clockwise one.
+    const QRectF kreis(m.x() - r, m.y() - r, 2 * r, 2 * r);
     if (linksrum)
-        Pfeil(p, QPointF(18.5, 5.5), QPointF(16.5, 4.0), Blau, 1.6, 5);
+        p.drawArc(kreis, 70 * 16, 290 * 16);
     else
-        Pfeil(p, QPointF(21, 9), QPointF(21, 12.5), Blau, 1.6, 5);
+        p.drawArc(kreis, 110 * 16, -290 * 16);
+    const double x = linksrum ? m.x() + r : m.x() - r;
+    QPolygonF kopf;
+    kopf << QPointF(x, m.y() - 5) << QPointF(x - 3.5, m.y() + 0.5) << QPointF(x + 3.5, m.y() + 0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blau);
+    p.drawPolygon(kopf);
+    p.setBrush(Qt::NoBrush);
 }
 
 std::map<int, Maler> GrosseIcons()
