@@ -145,8 +145,10 @@ bool ClassPfad::PerfRestWegBerechnen(ClassLinie &linie, int32_t &rest, PosGCodeS
 
 PosStruct ClassPfad::SollPos(int32_t linie, int32_t, int32_t vec, int32_t abstand)
 {
+    // Without both lines there is no corner: the no-value marker leaves the axes
+    // where they are rather than sending the tool to a made-up point.
     if (linie < 0 || linie > LastLin || vec < 0 || vec > LastLin || vec > LastVec())
-        return {};
+        return {KeinWert, KeinWert};
     const float w1 = Obj(CLin[static_cast<size_t>(linie)]).Winkel;
     const float w2 = Obj(CLin[static_cast<size_t>(vec)]).Winkel;
     const auto &v = Obj(CVec[static_cast<size_t>(vec)]);

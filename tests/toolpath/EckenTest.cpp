@@ -102,6 +102,21 @@ TEST(EckeAussen, Abrundung)
     }
 }
 
+TEST(EckeAussen, AbrundungFastGerade)
+{
+    // The touching circle is far larger than the radius: R stays, the arcs are short.
+    auto p = Ecke(9998, 175, 1);
+    p->mWkzEckeAbrunden = 2000;
+    p->BerechneFrsBahn();
+    ASSERT_TRUE(Lin(p->CFB1, 0).Bog);
+    EXPECT_EQ(Lin(p->CFB1, 0).Bog->Rad, 5000);
+    ASSERT_EQ(p->ClsKontBogen.size(), 1u);
+    EXPECT_EQ(Lin(p->ClsKontBogen, 0).Rad, 2000);
+    const auto &a = Lin(p->CFB1, 0).E;
+    const auto &b = Lin(p->CFB1, 1).A;
+    EXPECT_LT(std::hypot(a.X - b.X, a.Y - b.Y), 100);
+}
+
 TEST(EckeAussen, AbrundungNebenNullLinie)
 {
     auto p = TestPfad({{-10000, 0}, {0, 0}, {0, 0}, {0, 10000}}, 3000, 1);

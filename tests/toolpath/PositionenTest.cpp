@@ -2,7 +2,12 @@
 
 #include "PfadFixture.h"
 
+#include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/Grafik.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -216,5 +221,42 @@ TEST(SollPos, PunktNebenDerEcke)
     auto q = TestPfad({{0, 0}, {5000, 0}, {5000, 5000}}, 1000, 1);
     q->Init();
     EXPECT_EQ(q->SollPos(0, 0, 1, 1000), (PosStruct{4000, -999}));
-    EXPECT_EQ(q->SollPos(0, 0, 7, 1000), (PosStruct{}));
+    EXPECT_EQ(q->SollPos(0, 0, 2, 1000), (PosStruct{KeinWert, KeinWert}));
+    EXPECT_EQ(q->SollPos(-1, 0, 1, 1000), (PosStruct{KeinWert, KeinWert}));
+}
+
+TEST(Perforation, MarkenAlsRauten)
+{
+    QImage bild(100, 100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    ClassZeich zeich;
+    zeich.mmProPix = 100;
+    zeich.ZoomOfsLinks = 0;
+    zeich.ZoomOfsOben = 10000;
+    {
+        QPainter maler(&bild);
+        Grafik g(&maler, 100, 100);
+        Gr = &g;
+        AktZeich = &zeich;
+        auto p = TestPfad({{1000, 9000}, {5000, 5000}, {8000, 5000}, {9000, 1000}}, 1000, 0);
+        Obj(p->CVec[0]).Perfor = 1; // the first vertex gets no mark
+        Obj(p->CVec[1]).Perfor = 1;
+        Obj(p->CVec[2]).Perfor = 0;
+        Obj(p->CVec[3]).Perfor = 1; // nor the last
+        p->AnzeigenPerfor();
+        Gr = nullptr;
+        AktZeich = nullptr;
+    }
+    auto schwarz = [&](int x, int y) { return bild.pixelColor(x, y) == QColor(Qt::black); };
+    // Vertex 1 lies at pixel (50, 50): the corners of its diamond are drawn, its centre not.
+    EXPECT_TRUE(schwarz(55, 50));
+    EXPECT_TRUE(schwarz(50, 55));
+    EXPECT_TRUE(schwarz(45, 50));
+    EXPECT_TRUE(schwarz(50, 45));
+    EXPECT_FALSE(schwarz(50, 50));
+    int schwarze = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            schwarze += schwarz(x, y);
+    EXPECT_LE(schwarze, 24); // one diamond only
 }
