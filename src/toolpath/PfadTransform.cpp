@@ -3,6 +3,8 @@
 #include "toolpath/PfadTransform.h"
 
 #include "common/Zahl.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
 
 PosStruct PunktSpiegelnDrehen(int32_t code, bool projektBezug, int32_t mx, int32_t my,
                               int32_t gx, int32_t gy, PosStruct p)
@@ -27,4 +29,23 @@ PosStruct PunktSpiegelnDrehen(int32_t code, bool projektBezug, int32_t mx, int32
     default:
         return p;
     }
+}
+
+void PfadSpiegelnDrehen(ClassPfad &pfad, int32_t code, bool projektBezug, int32_t mx, int32_t my,
+                        int32_t gx, int32_t gy)
+{
+    for (auto &v : pfad.CVec) {
+        const PosStruct p = PunktSpiegelnDrehen(code, projektBezug, mx, my, gx, gy, {v->X, v->Y});
+        v->X = p.X;
+        v->Y = p.Y;
+    }
+    if (code == 1 || code == 2) {
+        // DrehePfad negates the side once more.
+        pfad.WkzFrsPos = SubWrap(0, pfad.WkzFrsPos);
+        pfad.DrehePfad();
+    } else {
+        pfad.Init();
+    }
+    pfad.CMatrix.reset();
+    pfad.CTasche.reset();
 }

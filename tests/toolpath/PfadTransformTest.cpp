@@ -45,6 +45,36 @@ TEST(Transform, PunktTabelle)
     }
 }
 
+TEST(Transform, Pfad)
+{
+    auto p = TestPfad({{0, 0}, {10000, 0}}, 1000, 1);
+    p->Init();
+    PfadSpiegelnDrehen(*p, 1, false, 0, 0, 0, 0);
+    EXPECT_EQ(Punkte(*p), (std::vector<PosStruct>{{-10000, 0}, {0, 0}}));
+    EXPECT_EQ(p->WkzFrsPos, 1);
+    EXPECT_EQ(p->LastLin, 0);
+
+    // A counter-clockwise square stays counter-clockwise, the tool outside.
+    auto q = TestPfad(Quadrat(10000), 1000, 1);
+    q->Init();
+    PfadSpiegelnDrehen(*q, 2, true, 50000, 25000, 100000, 50000);
+    EXPECT_EQ(q->FrsRichtung, -1);
+    EXPECT_EQ(q->WkzFrsPos, 1);
+    EXPECT_EQ(Punkte(*q).front(), (PosStruct{0, 50000}));
+
+    auto t = TestPfad({{30000, 20000}, {40000, 20000}}, 1000, -1);
+    PfadSpiegelnDrehen(*t, 3, false, 20000, 20000, 0, 0);
+    EXPECT_EQ(Punkte(*t), (std::vector<PosStruct>{{20000, 30000}, {20000, 40000}}));
+    EXPECT_EQ(t->WkzFrsPos, -1);
+    EXPECT_EQ(t->LastLin, 0);
+    EXPECT_FLOAT_EQ(Obj(t->CLin[0]).Winkel, 1.5707964f);
+
+    auto u = TestPfad({{1, 2}, {3, 4}}, 1000, 1);
+    PfadSpiegelnDrehen(*u, 7, false, 0, 0, 0, 0);
+    EXPECT_EQ(Punkte(*u), (std::vector<PosStruct>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(u->LastLin, 0);
+}
+
 TEST(Kopie, NurDatenLaesstPunkte)
 {
     auto q = TestPfad({{0, 0}, {10000, 0}}, 1000, 1);
