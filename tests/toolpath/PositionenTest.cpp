@@ -260,3 +260,35 @@ TEST(Perforation, MarkenAlsRauten)
             schwarze += schwarz(x, y);
     EXPECT_LE(schwarze, 24); // one diamond only
 }
+
+TEST_F(MitZeichnung, StegEndetAufBogenSehne)
+{
+    auto p = MitBogen(BogenErstellen(0, 0, 20000, 0, 1.5707964f));
+    zeich.mmProPix = 1000; // 10-degree chords of about 3486
+    Obj(p->CVec[0]).Perfor = 1;
+    const auto l = Liste(*p, 1, true, 12000, 400);
+    ASSERT_GE(l.size(), 7u);
+    EXPECT_EQ(l[0], (P3{20000, -10000, 1000}));
+    EXPECT_EQ(l[1], (P3{20000, -10000, 400}));
+    EXPECT_EQ(l[2], (P3{20000, 0, 400}));
+    // 2000 of the tab are left for the first chord.
+    EXPECT_EQ(l[3].Z, 400);
+    EXPECT_EQ(l[4].Z, 1000);
+    EXPECT_EQ(l[3].X, l[4].X);
+    EXPECT_EQ(l[3].Y, l[4].Y);
+    EXPECT_NEAR(std::hypot(l[3].X - 20000, l[3].Y), 2000, 2);
+    EXPECT_NEAR(std::hypot(l[5].X, l[5].Y), 20000, 2); // then the arc point at full depth
+    EXPECT_EQ(l[5].Z, 1000);
+    for (size_t i = 5; i < l.size(); ++i)
+        EXPECT_EQ(l[i].Z, 1000) << i;
+}
+
+TEST(Perforation, KeinUebertragZwischenUmwandlungen)
+{
+    auto p = AufKontur({{0, 0}, {1000, 0}}, 6000);
+    Obj(p->CVec[0]).Perfor = 1;
+    const auto mit = Liste(*p, 1, true, 5000, 4000);
+    EXPECT_EQ(mit.back(), (P3{1000, 0, 4000})); // the tab outlasts the path
+    Obj(p->CVec[0]).Perfor = 0;
+    EXPECT_EQ(Liste(*p, 1, true, 5000, 4000), (std::vector<P3>{{0, 0, 6000}, {1000, 0, 6000}}));
+}
