@@ -147,6 +147,7 @@ TEST(KonturEigenschaften, VersatzBahnUeberZufallskonturen)
                     }
                     auto p = TestPfad(kontur, r, seite);
                     p->mWkzSchlichtXY = xy;
+                    p->mWkzBuendig = lauf % 3 == 0 ? 1 : 0; // open paths only
                     p->BerechneFrsBahn();
                     ASSERT_EQ(p->PfadTyp, k.geschlossen ? 1 : 0);
                     PruefeBahn(*p, p->CFB1, r, kontur, k.geschlossen);
