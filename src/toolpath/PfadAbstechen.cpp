@@ -2,14 +2,13 @@
 
 #include "model/ClassPfad.h"
 
+#include "common/Zahl.h"
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
 #include "toolpath/PosGCodeStruct.h"
-
-#include "common/Zahl.h"
 
 #include <cmath>
 

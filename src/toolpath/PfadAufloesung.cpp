@@ -2,18 +2,17 @@
 
 #include "model/ClassPfad.h"
 
+#include "common/Arithmetik.h"
+#include "common/Zahl.h"
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
-#include "toolpath/PosGCodeStruct.h"
-
-#include "common/Arithmetik.h"
-#include "common/Zahl.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "toolpath/ListenZugriff.h"
+#include "toolpath/PosGCodeStruct.h"
 
 #include <cmath>
 

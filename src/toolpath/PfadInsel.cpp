@@ -7,9 +7,8 @@
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
-#include "toolpath/PosGCodeStruct.h"
-
 #include "toolpath/ListenZugriff.h"
+#include "toolpath/PosGCodeStruct.h"
 
 bool ClassPfad::KoennteInselSein(const ClassPfad &tasche) const
 {

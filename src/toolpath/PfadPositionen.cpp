@@ -3,18 +3,17 @@
 
 #include "model/ClassPfad.h"
 
+#include "common/Zahl.h"
+#include "drawing/ClassZeich.h"
+#include "drawing/Grafik.h"
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
-#include "toolpath/PosGCodeStruct.h"
-
-#include "common/Zahl.h"
-#include "drawing/ClassZeich.h"
-#include "drawing/Grafik.h"
 #include "toolpath/EckPunkt.h"
 #include "toolpath/ListenZugriff.h"
+#include "toolpath/PosGCodeStruct.h"
 
 #include <algorithm>
 #include <cmath>

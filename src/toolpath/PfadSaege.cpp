@@ -6,13 +6,12 @@
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
-#include "model/tools/ClassWkz.h"
-#include "toolpath/PosGCodeStruct.h"
-
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/tools/ClassWkz.h"
 #include "storage/Geaendert.h"
 #include "toolpath/ListenZugriff.h"
+#include "toolpath/PosGCodeStruct.h"
 
 #include <cmath>
 

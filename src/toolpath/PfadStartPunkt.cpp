@@ -2,16 +2,15 @@
 
 #include "model/ClassPfad.h"
 
+#include "common/Arithmetik.h"
+#include "drawing/ClassZeich.h"
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
-#include "toolpath/PosGCodeStruct.h"
-
-#include "common/Arithmetik.h"
-#include "drawing/ClassZeich.h"
 #include "toolpath/ListenZugriff.h"
+#include "toolpath/PosGCodeStruct.h"
 
 void ClassPfad::FangeNaechsterVec(int32_t x, int32_t y)
 {

@@ -4,6 +4,7 @@
 
 #include "common/Zahl.h"
 #include "model/ClassPfad.h"
+
 #include "model/ClassVector.h"
 
 PosStruct PunktSpiegelnDrehen(int32_t code, bool projektBezug, int32_t mx, int32_t my,
