@@ -137,7 +137,7 @@ TEST(KonturEigenschaften, VersatzBahnUeberZufallskonturen)
         k.gegenUhr = (lauf / 2) % 2 == 0;
         const auto kontur = ZufallsKontur(zufall, k, 20000 * (lauf % 7), -15000 * (lauf % 3));
         for (int32_t seite : {1, -1}) {
-            for (int32_t r : {500, 2000}) {
+            for (int32_t r : {500, 2000, 4000}) {
                 for (int32_t xy : {0, 400}) {
                     SCOPED_TRACE(testing::Message() << "run " << lauf << " side " << seite
                                                     << " r " << r << " xy " << xy);
@@ -165,6 +165,6 @@ TEST(KonturEigenschaften, VersatzBahnUeberZufallskonturen)
             }
         }
     }
-    EXPECT_EQ(geprueft + ausgelassen, 160 * 8);
-    EXPECT_GT(geprueft, 160 * 8 * 3 / 4) << ausgelassen;
+    EXPECT_EQ(geprueft + ausgelassen, 160 * 12);
+    EXPECT_GT(geprueft, 160 * 12 * 3 / 4) << ausgelassen;
 }
