@@ -101,7 +101,11 @@ void ClassPfad::KonvFrsb2Pos(int32_t modus, std::vector<PosGCodeStruct> &liste, 
             ClassLinie sehne;
             sehne.A = u.E;
             const float grenze = b.WiEnd - schritt;
-            for (float w = b.WiAnf + schritt; schritt > 0 ? w <= grenze : w >= grenze;
+            // Far-off angles would stop the float sum from advancing.
+            const double maxPunkte = std::fabs(static_cast<double>(diff) / schritt) + 2;
+            int32_t punkte = 0;
+            for (float w = b.WiAnf + schritt;
+                 (schritt > 0 ? w <= grenze : w >= grenze) && ++punkte <= maxPunkte;
                  w = w + schritt) {
                 const PosStruct q = BogenPunkt(b, w);
                 if (rest >= 1) {

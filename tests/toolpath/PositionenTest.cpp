@@ -292,3 +292,16 @@ TEST(Perforation, KeinUebertragZwischenUmwandlungen)
     Obj(p->CVec[0]).Perfor = 0;
     EXPECT_EQ(Liste(*p, 1, true, 5000, 4000), (std::vector<P3>{{0, 0, 6000}, {1000, 0, 6000}}));
 }
+
+TEST(Positionen, BogenMitFernenWinkelnEndet)
+{
+    // At this size a float no longer moves by one step.
+    auto b = std::make_shared<ClassBogen>();
+    b->Rad = 1000;
+    b->WiAnf = 3.0e7f;
+    b->WiEnd = 3.0e7f + 4;
+    auto p = MitBogen(b);
+    const auto l = Liste(*p);
+    EXPECT_LE(l.size(), 60u);
+    EXPECT_GE(l.size(), 3u);
+}
