@@ -591,6 +591,9 @@ bool ClassCncNorlu::Referenz(int32_t achse)
 {
     static const char *const Buchstaben[3] = {"X", "Y", "Z"};
     AchseReferenziert[size_t(achse)] = false;
+    // Shows the axis as not homed while it homes.
+    if (AktMasch)
+        AktMasch->DatenAnzeigen();
     if (!ZeileSchreiben(QString("%R") + Buchstaben[achse])) {
         ProtokollZeile(QString("SendErr %R") + Buchstaben[achse]);
         if (AktMasch)
@@ -700,6 +703,10 @@ void ClassCncNorlu::VerbindungTesten()
     if (!ok) {
         UiRuf(MaschUI.ButMaschOkFarbe, 0xFF8040u);
         VerbindungStatus(false);
+        // Never connected, so no disconnect closed it: a line left open would
+        // keep feeding a controller's records into a program working without one.
+        if (Seriell)
+            Seriell->Schliessen();
         ProtokollZeile("Drv Err");
     }
     // Replies still on their way belong to the old count.

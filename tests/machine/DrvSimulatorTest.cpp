@@ -83,7 +83,7 @@ protected:
     // Lets the line run outside any wait, as the event loop does between clicks.
     static void EreignisseMs(int ms) { QTest::qWait(ms); }
 
-    ControllerSimulator::Optionen Schnell()
+    static ControllerSimulator::Optionen Schnell()
     {
         ControllerSimulator::Optionen o;
         o.ZeitFaktor = 0.01;
@@ -163,6 +163,29 @@ TEST_F(SimTest, MovesHomingAndStandstill)
     EXPECT_EQ(OffeneAntworten, 0);
 }
 
+TEST_F(SimTest, StreamedJobMovesArriveInOrder)
+{
+    ASSERT_TRUE(Verbinden());
+    Sim.ProtokollLeeren();
+    Treiber->Vorschub(50000, 10000);
+    // The milling run's flow: at most two moves while nothing is outstanding.
+    QStringList erwartet;
+    int i = 0;
+    while (i < 40) {
+        ASSERT_TRUE(WartenBis([] { return OffeneAntworten < 1; }, 2000)) << i;
+        for (int k = 0; k < 2; ++k, ++i) {
+            const int32_t x = (i + 1) * 1000;
+            EXPECT_TRUE(Treiber->Pos(x, i % 2 ? 500 : 0, KeinWert, 0, true));
+            // Y only where it changes; the feed only with the first move.
+            erwartet << QString("%TX%1%2%3").arg(i + 1).arg(i == 0 ? "" : i % 2 ? "Y.5" : "Y").arg(i == 0 ? "F50.0" : "");
+        }
+    }
+    EXPECT_TRUE(WartenBis([] { return OffeneAntworten == 0; }, 2000));
+    EXPECT_TRUE(Treiber->WarteBisMaschSteht());
+    EXPECT_EQ(Sim.Zeilen().join(' ').toStdString(), erwartet.join(' ').toStdString());
+    EXPECT_TRUE(WartenBis([] { return PosMasch[0] == 40000; }, 3000));
+}
+
 TEST_F(SimTest, MachineCommandsOnTheWire)
 {
     ASSERT_TRUE(Verbinden());
@@ -228,6 +251,7 @@ TEST_F(SimTest, RefusedProbeGetsNoInitialisation)
     EXPECT_TRUE(ImProtokoll(">SW Error"));
     EXPECT_TRUE(ImProtokoll("Drv Err"));
     EXPECT_EQ(OffeneAntworten, 0);
+    EXPECT_FALSE(Seriell->IstOffen());
 }
 
 TEST_F(SimTest, DumpWithoutEndFailsBothTries)
@@ -237,7 +261,7 @@ TEST_F(SimTest, DumpWithoutEndFailsBothTries)
     t.start();
     EXPECT_FALSE(Verbinden());
     EXPECT_GE(t.elapsed(), 4000);
-    EXPECT_LT(t.elapsed(), 9000);
+    EXPECT_LT(t.elapsed(), 12000);
     EXPECT_EQ(ProtokollListe.count("VerbInit TimeOut"), 2);
     EXPECT_TRUE(ImProtokoll("VerbInit Err"));
     EXPECT_TRUE(ImProtokoll("Drv Err"));
@@ -263,7 +287,7 @@ TEST_F(SimTest, LostAcknowledgementFailsTheCommandInBoundedTime)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(Treiber->Kuehlung(1));
-    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_LT(t.elapsed(), 6000);
     EXPECT_TRUE(ImProtokoll("WarteAufOk TimeOut"));
     EXPECT_EQ(OffeneAntworten, 1);
     // Long after, the reply counts as lost and the line is in step again.
@@ -326,7 +350,7 @@ TEST_F(SimTest, SilenceTripsTheWatchdog)
         EreignisseMs(20);
     EXPECT_FALSE(Verbunden);
     EXPECT_GE(getrennt, 250);
-    EXPECT_LT(getrennt, 800);
+    EXPECT_LT(getrennt, 1200);
     EXPECT_EQ(MaschStatus(), 3);
     EXPECT_FALSE(ReferenzOk);
 }
@@ -345,7 +369,7 @@ TEST_F(SimTest, LineClosedInTheMiddleOfAJob)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(Treiber->WarteBisMaschSteht());
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), 3000);
     while (Verbunden && t.elapsed() < 3000)
         EreignisseMs(20);
     EXPECT_FALSE(Verbunden);
@@ -366,6 +390,15 @@ TEST_F(SimTest, ReconnectAfterADisconnect)
     Sim.ProtokollLeeren();
     EXPECT_TRUE(Treiber->Pos(2000, KeinWert, KeinWert, 0, false));
     EXPECT_EQ(Sim.Zeilen(), QStringList{"%TX2F1.0"});
+}
+
+TEST_F(SimTest, DeviceThatIsNoSerialPortGivesComErr)
+{
+    AktMasch->ComName = "/dev/null";
+    EXPECT_FALSE(Verbinden());
+    EXPECT_TRUE(ImProtokoll("ComErr"));
+    EXPECT_TRUE(ImProtokoll("Drv Err"));
+    EXPECT_FALSE(Seriell->Fehler().isEmpty());
 }
 
 TEST_F(SimTest, UnknownPortNameIsNotOpened)

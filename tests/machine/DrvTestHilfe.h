@@ -19,7 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
+
+// Readable failure output for the texts the tests compare.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Simulated time: every idle pass of a wait moves it on by Schritt microseconds,
 // and Tick lets a test act at given moments (send a reply, a status record).
