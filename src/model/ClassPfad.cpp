@@ -56,67 +56,6 @@ void ClassPfad::Verschieben(int32_t dx, int32_t dy)
     CTasche.reset();
 }
 
-void ClassPfad::Init()
-{
-    CLin.clear();
-    LastLin = -1;
-    const int32_t n = LastVec();
-    // Without a vertex there is nothing to derive.
-    if (n < 0)
-        return;
-    if (n == 0) {
-        PfadTyp = 2;
-        return;
-    }
-    const ClassVector &erster = *CVec.front();
-    const ClassVector &letzter = *CVec.back();
-    const bool gleich = erster.X == letzter.X && erster.Y == letzter.Y;
-    if (n == 1) {
-        if (gleich) {
-            PfadTyp = 2;
-            CVec.pop_back();
-            PrjGeaendert(true);
-            return;
-        }
-        PfadTyp = 0;
-    } else {
-        PfadTyp = gleich ? 1 : 0;
-    }
-
-    LastLin = n - 1;
-    CLin.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i <= LastLin; ++i) {
-        auto l = std::make_shared<ClassLinie>();
-        l->LinieErstellen(*CVec[static_cast<size_t>(i)], *CVec[static_cast<size_t>(i) + 1]);
-        CLin.push_back(std::move(l));
-    }
-    float summe = 0;
-    auto ecke = [&summe](ClassLinie &l, const ClassLinie &naechste) {
-        l.WinkelEcke = WinkelDiff(l.Winkel, naechste.Winkel);
-        l.EckTyp = (l.WinkelEcke > 0) - (l.WinkelEcke < 0);
-        summe += l.WinkelEcke;
-    };
-    for (int32_t i = 0; i < LastLin; ++i)
-        ecke(*CLin[static_cast<size_t>(i)], *CLin[static_cast<size_t>(i) + 1]);
-    if (PfadTyp == 1)
-        ecke(*CLin.back(), *CLin.front());
-    FrsRichtung = 0 < summe ? -1 : 1;
-}
-
-void ClassPfad::WkzUebernehmen(int32_t nr)
-{
-    WkzNr(nr);
-    mWkzTiefe = -1;
-    mWkzAbstechen = -1;
-    mWkzSchlichtXY = -1;
-    mWkzSchlichtZ = -1;
-    mWkzEckeAbrunden = -1;
-    mWkzEckeInnen = -1;
-    mWkzBuendig = -1;
-    mWkzGanzSchlichtXY = -1;
-    mWkzNachBearb = -1;
-}
-
 static std::shared_ptr<ClassKontKreis> NeuerKreis(int32_t x, int32_t y, int32_t radius)
 {
     auto k = std::make_shared<ClassKontKreis>();
@@ -124,11 +63,6 @@ static std::shared_ptr<ClassKontKreis> NeuerKreis(int32_t x, int32_t y, int32_t 
     k->Y = y;
     k->Rad = radius;
     return k;
-}
-
-void ClassPfad::AddKreis(int32_t x, int32_t y, int32_t radius)
-{
-    ClsKontKreis.push_back(NeuerKreis(x, y, radius));
 }
 
 void ClassPfad::AddKreisZus(int32_t x, int32_t y, int32_t radius)

@@ -22,6 +22,7 @@ class ClassTasche;
 class ClassVector;
 class ClassWkz;
 class Dict;
+struct PosGCodeStruct;
 
 class ClassPfad
 {
@@ -141,6 +142,32 @@ public:
     // The same record in another dictionary.
     void DictErstellen(Dict &d, const QString &prefix, bool mitVec) const;
     void DictAuslesen(const Dict &d, const QString &prefix);
+
+    // Contour tool-path calculation
+    void BerechneFrsBahn();
+    void MinMaxKonturErmitteln();
+    void AddEinstiche(const decltype(CFB1) &linien, int32_t radius);
+    void BerechneBuendig();
+    void BerechneFrsPosAuf();
+    void BerechneInnenKont(int32_t a, int32_t b);
+    void BerechneFrsPosLiRe();
+    void BerechneEckeAussen(int32_t a, int32_t b);
+    void BerechneEckeInnen(int32_t a, int32_t b, int32_t c);
+    void BerechneEckeInnenSchrup(int32_t a, int32_t b, int32_t c);
+    void AbstechTabBerechnen();
+    // perforWeg: the tab length, perforTiefe: the project's tab depth.
+    void KonvFrsb2Pos(int32_t modus, std::vector<PosGCodeStruct> &liste, bool perfor,
+                      int32_t perforWeg, int32_t perforTiefe);
+    bool PerfRestWegBerechnen(ClassLinie &linie, int32_t &rest, PosGCodeStruct &eintrag);
+    PosStruct SollPos(int32_t linie, int32_t unbenutzt, int32_t vec, int32_t abstand);
+    void AnzeigenPerfor();
+    QString SaegeTest();
+    void CopyNach(ClassPfad &ziel, bool nurDaten);
+    void FangeNaechsterVec(int32_t x, int32_t y);
+    void StartPosVerschieben(int32_t k);
+    void AufloesungReduzieren(int32_t abstand);
+    void LinienTeilen();
+    bool KoennteInselSein(const ClassPfad &tasche) const;
 
 private:
     // The tool list's entry for mWkzNr (CWkz when the number is not in the list).
