@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -344,6 +345,152 @@ TEST_F(PfadFrsCodeTest, ContourPathsDepthPassByDepthPass)
         EXPECT_TRUE(Pfad->ClsFrsBahnSchrupp->FrsDat.empty()) << f.Name;
         EXPECT_TRUE(Pfad->ClsFrsBahnTasche->FrsDat.empty()) << f.Name;
     }
+}
+
+
+// The passes a contour of points gets from depth to depth, retract -5000.
+std::vector<E> Durchgaenge(const std::vector<std::array<int32_t, 2>> &bahn, const std::vector<int32_t> &tiefen)
+{
+    std::vector<E> r;
+    for (size_t k = 0; k + 1 < tiefen.size(); ++k) {
+        r.push_back(Eil(bahn[0][0], bahn[0][1]));
+        r.push_back(EilZ(tiefen[k] - 500));
+        r.push_back(VorZ(tiefen[k + 1]));
+        for (size_t i = 1; i < bahn.size(); ++i)
+            r.push_back(Vor(bahn[i][0], bahn[i][1]));
+        r.push_back(EilZ(-5000));
+    }
+    return r;
+}
+
+std::vector<std::array<int32_t, 2>> XY(const std::vector<PosGCodeStruct> &l)
+{
+    std::vector<std::array<int32_t, 2>> r;
+    for (const auto &p : l)
+        r.push_back({p.X, p.Y});
+    return r;
+}
+
+TEST_F(PfadFrsCodeTest, ClosedContourInsideAndOutside)
+{
+    Vecs({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}});
+    Pfad->mWkzAbstechen = 2000;
+    Pfad->WkzFrsPos = -1;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchlicht),
+              Durchgaenge({{999, 999}, {9000, 999}, {9000, 9000}, {999, 9000}, {999, 999}}, {0, 2000, 4000}));
+
+    // Outside, the corners are rounded: every arc point is fed in turn.
+    Pfad->WkzFrsPos = 1;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->UI_DrvFrsBahnBerechnen();
+    std::vector<PosGCodeStruct> kontur;
+    Pfad->KonvFrsb2Pos(1, kontur, false, 0, 0);
+    ASSERT_GT(kontur.size(), 40u);
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchlicht), Durchgaenge(XY(kontur), {0, 2000, 4000}));
+    const auto e = Eintraege(*Pfad->ClsFrsBahnSchlicht);
+    EXPECT_EQ(e.front(), Eil(0, -999));
+    EXPECT_NE(std::find(e.begin(), e.end(), Vor(11000, 0)), e.end());
+    EXPECT_NE(std::find(e.begin(), e.end(), Vor(10707, 10707)), e.end());
+}
+
+TEST_F(PfadFrsCodeTest, RoughingAndFinishing)
+{
+    struct Fall
+    {
+        int32_t GanzSchlicht;
+        int32_t Abstechen;
+        std::vector<int32_t> Schrupp, Schlicht;
+    };
+    const Fall faelle[] = {
+        {0, 2000, {0, 2000, 4000}, {0, 2000, 4000}},
+        {1, 2000, {0, 2000, 4000}, {0, 4000}},
+        {0, 0, {0, 4000}, {0, 4000}},
+    };
+    for (const Fall &f : faelle) {
+        Vecs({{0, 0}, {10000, 0}});
+        Pfad->WkzFrsPos = 1;
+        Pfad->mWkzSchlichtXY = 200;
+        Pfad->mWkzGanzSchlichtXY = f.GanzSchlicht;
+        Pfad->mWkzAbstechen = f.Abstechen;
+        Pfad->Init();
+        Pfad->BerechneFrsBahn();
+        Pfad->UI_DrvFrsBahnBerechnen();
+        EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchrupp), Durchgaenge({{0, -1200}, {10000, -1200}}, f.Schrupp))
+            << f.GanzSchlicht << " " << f.Abstechen;
+        EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchlicht), Durchgaenge({{0, -1000}, {10000, -1000}}, f.Schlicht))
+            << f.GanzSchlicht << " " << f.Abstechen;
+        EXPECT_TRUE(Pfad->ClsFrsBahnTasche->FrsDat.empty());
+    }
+}
+
+TEST_F(PfadFrsCodeTest, FinishingAllowanceInZAddsAPass)
+{
+    Vecs({{0, 0}, {10000, 0}});
+    Pfad->mWkzSchlichtZ = 300;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchlicht), Durchgaenge({{0, 0}, {10000, 0}}, {0, 3700, 4000}));
+}
+
+TEST_F(PfadFrsCodeTest, LaserPathGetsLaserPassesWithoutRetract)
+{
+    Wkz(6);
+    Vecs({{0, 0}, {10000, 0}});
+    Pfad->mWkzTiefe = 400;
+    Pfad->mWkzAbstechen = 200;
+    Pfad->WkzRueckzug = 1234;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_EQ(Pfad->WkzRueckzug, 0);
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchlicht),
+              (std::vector<E>{Eil(0, 0), EilZ(200), LaserEin, Vor(0, 0), Vor(10000, 0), LaserAus, Eil(0, 0), EilZ(400),
+                              LaserEin, Vor(0, 0), Vor(10000, 0), LaserAus}));
+}
+
+TEST_F(PfadFrsCodeTest, DeepestDepthOfTheToolIsKept)
+{
+    Vecs({{0, 0}, {10000, 0}});
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->mWkzTiefe = 3000;
+    Pfad->UI_DrvFrsBahnBerechnen();
+    Pfad->mWkzTiefe = 2000;
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_EQ(WkzListe[7]->MaxPrjFrsTiefe, 3000);
+}
+
+TEST_F(PfadFrsCodeTest, TabsOfTheProjectAreLeftStanding)
+{
+    Vecs({{0, 0}, {20000, 0}, {20000, 20000}, {0, 20000}, {0, 0}});
+    Pfad->CVec[1]->Perfor = 1;
+    Pfad->mWkzAbstechen = 2000;
+    Pfad->WkzFrsPos = -1;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    PrjPerfor = [] { return PrjPerforStruct{0, 3000}; };
+    Pfad->UI_DrvFrsBahnBerechnen();
+    std::vector<PosGCodeStruct> mitSteg;
+    Pfad->KonvFrsb2Pos(1, mitSteg, true, WkzListe[7]->PerforWeg(0), 3000);
+    int stege = 0;
+    for (size_t i = 1; i < mitSteg.size(); ++i)
+        stege += mitSteg[i].Z == 3000 && mitSteg[i - 1].Z == 4000;
+    ASSERT_GE(stege, 1);
+    const auto e = Eintraege(*Pfad->ClsFrsBahnSchlicht);
+    // The pass to 2000 mills over the tabs, the pass to 4000 lifts to each tab once.
+    EXPECT_EQ(std::count(e.begin(), e.end(), EilZ(3000)), stege);
+    EXPECT_EQ(std::count(e.begin(), e.end(), VorZ(4000)), 1 + stege);
+
+    // Without the project's settings the contour has no tabs.
+    PrjPerfor = nullptr;
+    Pfad->UI_DrvFrsBahnBerechnen();
+    const auto ohne = Eintraege(*Pfad->ClsFrsBahnSchlicht);
+    EXPECT_EQ(std::count(ohne.begin(), ohne.end(), EilZ(3000)), 0);
 }
 
 } // namespace
