@@ -115,7 +115,7 @@ bool WkzAblegen()
     if (SeqSpindelImMagazin())
         return false;
     const int32_t s = ww.WkzImMagazin(ww.WkzImMotor);
-    if (s == 0)
+    if (s < 1) // no station, or one whose recorded tool no longer matches
         return false;
     StationenMarkieren(ww, s, 1);
     if (!SeqEreignisse(0))
@@ -172,7 +172,7 @@ bool WkzHolen(int32_t n)
             return false;
     }
     const int32_t s = ww.WkzImMagazin(n);
-    if (s == 0)
+    if (s < 1) // no station, or one whose recorded tool no longer matches
         return false;
     const int32_t x0 = m.VerfahrWeg(0);
     const int32_t ys = ww.WW_PosStat(s);
