@@ -61,6 +61,12 @@ public:
     // project being read (half its size, truncated).
     void DictAuslesen(const Dict &d, int32_t n, PosStruct mitte);
 
+    // Layout and one engraving path per stroke, each with its milling path.
+    // Stroke paths stay in the text's own list.
+    void BerechneFrsBahn();
+    // Moves the placement point and recomputes.
+    void Verschieben(int32_t dx, int32_t dy);
+
     // The layout: FrsPos, PLiUn/PReOb and the three boxes from the fields.
     // Its only caller in the program is BerechneFrsBahn.
     void TextBerechnen();
