@@ -100,6 +100,14 @@ void ClassText::BerechneFrsBahn()
         pfad->BerechneFrsBahn();
 }
 
+void ClassText::SpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct grpPos, int32_t groesseX,
+                               int32_t groesseY)
+{
+    const PosStruct mitte = referenz == 1 ? PosStruct{ZuInt32(groesseX * 0.5), ZuInt32(groesseY * 0.5)} : grpPos;
+    LageSpiegelnDrehen(modus, referenz, mitte, groesseX, groesseY);
+    BerechneFrsBahn();
+}
+
 void ClassText::Verschieben(int32_t dx, int32_t dy)
 {
     Pos.X = AddWrap(Pos.X, dx);

@@ -113,3 +113,30 @@ TEST_F(TextTest, MovingShiftsEverything)
     ASSERT_EQ(t.ClsPfad.size(), 2u);
     EXPECT_EQ(t.PosAnf(), (PosStruct{vorher.PosAnf().X + 500, vorher.PosAnf().Y - 500}));
 }
+
+TEST_F(TextTest, MirroringRecomputesAboutTheProjectOrGroup)
+{
+    struct Fall
+    {
+        int32_t Modus, Referenz;
+        PosStruct GrpPos;
+        int32_t GroesseX;
+        PosStruct Start, Ziel;
+    } faelle[] = {
+        {1, 1, {0, 0}, 100001, {0, 10000}, {100000, 10000}}, // odd size: centre 50000
+        {1, 0, {30000, 0}, 100000, {20000, 10000}, {40000, 10000}},
+        {9, 1, {0, 0}, 100000, {20000, 10000}, {20000, 10000}},
+    };
+    for (const Fall &f : faelle) {
+        ClassText t;
+        t.Txt = "I";
+        t.HotSpot = {-1, -1};
+        t.Pos = f.Start;
+        t.SpiegelnDrehen(f.Modus, f.Referenz, f.GrpPos, f.GroesseX, 50000);
+        EXPECT_EQ(t.Pos, f.Ziel) << f.Modus << " " << f.Referenz;
+        // Recomputed from the new placement, also for an unknown mode.
+        ASSERT_EQ(t.ClsPfad.size(), 1u);
+        EXPECT_EQ(t.ClsPfad[0]->CVec[0]->Y, f.Ziel.Y);
+        EXPECT_EQ(t.ClsPfad[0]->CVec[0]->X, f.Ziel.X + (t.Gespiegelt ? -600 : 600));
+    }
+}
