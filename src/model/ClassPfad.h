@@ -169,6 +169,11 @@ public:
     void LinienTeilen();
     bool KoennteInselSein(const ClassPfad &tasche) const;
 
+    // Pocket clearing
+    // Builds the raster and the clearing tracks of the pocket (Tasche > 0) into
+    // CMatrix and CTasche, or drops them; the contour must be computed first.
+    void BerechneTascheFraesbahn();
+
     // Move lists
     // Refills the three move lists from the milling geometry, pass by pass.
     void UI_DrvFrsBahnBerechnen();
