@@ -13,6 +13,8 @@
 #include "model/ClassVector.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
+#include "toolpath/ClassTasche.h"
+#include "toolpath/ClassTascheFrsBahn.h"
 #include "toolpath/PosGCodeStruct.h"
 
 #include <memory>
@@ -279,6 +281,15 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     const bool mitSchrupp = WkzSchlichtXY() >= 1;
     if (mitSchrupp)
         KonvFrsb2Pos(2, schrupp, perfor, perforWeg, perforTiefe);
+
+    // All tracks of the pocket at one depth before the next depth.
+    if (CTasche) {
+        FrsCode = ClsFrsBahnTasche;
+        for (size_t k = 0; k + 1 < n; ++k)
+            for (const auto &bahn : CTasche->CFrsBahn)
+                if (bahn)
+                    durchgang(bahn->PosMM, tiefen[k], tiefen[k + 1]);
+    }
 
     FrsCode = ClsFrsBahnSchrupp;
     if (mitSchrupp) {

@@ -9,6 +9,8 @@
 #include "model/ClassVector.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
+#include "toolpath/ClassTasche.h"
+#include "toolpath/ClassTascheFrsBahn.h"
 #include "toolpath/PosGCodeStruct.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +65,7 @@ std::vector<PosGCodeStruct> Punkte(const std::vector<std::array<int32_t, 3>> &l)
     return r;
 }
 
-ClassWkz &Wkz(int32_t typ, int32_t eintauchen = 0, int32_t nachBearb = 0)
+ClassWkz &Wkz(int32_t typ, int32_t eintauchen = 0)
 {
     ClassWkz &w = *WkzListe[7];
     w.mWkzTyp = typ;
@@ -222,9 +224,11 @@ TEST_F(PfadFrsCodeTest, RampedPlunges)
         Liste->Init();
         Pfad->UI_DrvEintauchen(f.P, 1500, 4000, f.H);
         EXPECT_EQ(Eintraege(*Liste), f.Erwartet) << f.Name;
-        for (const E &e : Eintraege(*Liste))
-            if (e.Z != M)
+        for (const E &e : Eintraege(*Liste)) {
+            if (e.Z != M) {
                 EXPECT_LE(e.Z, 4000) << f.Name;
+            }
+        }
     }
 }
 
@@ -491,6 +495,87 @@ TEST_F(PfadFrsCodeTest, TabsOfTheProjectAreLeftStanding)
     Pfad->UI_DrvFrsBahnBerechnen();
     const auto ohne = Eintraege(*Pfad->ClsFrsBahnSchlicht);
     EXPECT_EQ(std::count(ohne.begin(), ohne.end(), EilZ(3000)), 0);
+}
+
+// A pocket of two tracks, both at the final depth 4000 as the pocket converts them.
+std::shared_ptr<ClassTasche> ZweiBahnen()
+{
+    auto t = std::make_shared<ClassTasche>();
+    for (auto pkt : {Punkte({{2000, 2000, 4000}, {8000, 2000, 4000}}), Punkte({{8000, 4000, 4000}, {2000, 4000, 4000}})}) {
+        auto b = std::make_shared<ClassTascheFrsBahn>();
+        b->PosMM = pkt;
+        t->CFrsBahn.push_back(b);
+    }
+    return t;
+}
+
+TEST_F(PfadFrsCodeTest, PocketTracksDepthByDepthThenTheContour)
+{
+    Vecs({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}});
+    Pfad->WkzFrsPos = -1;
+    Pfad->mWkzAbstechen = 2000;
+    Pfad->CVec[1]->Perfor = 1;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->CTasche = ZweiBahnen();
+    PrjPerfor = [] { return PrjPerforStruct{0, 3000}; };
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnTasche),
+              (std::vector<E>{Eil(2000, 2000), EilZ(-500), VorZ(2000), Vor(8000, 2000), EilZ(-5000),
+                              Eil(8000, 4000), EilZ(-500), VorZ(2000), Vor(2000, 4000), EilZ(-5000),
+                              Eil(2000, 2000), EilZ(1500), VorZ(4000), Vor(8000, 2000), EilZ(-5000),
+                              Eil(8000, 4000), EilZ(1500), VorZ(4000), Vor(2000, 4000), EilZ(-5000)}));
+    // The contour of a pocket gets no tabs.
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnSchlicht),
+              Durchgaenge({{999, 999}, {9000, 999}, {9000, 9000}, {999, 9000}, {999, 999}}, {0, 2000, 4000}));
+    EXPECT_TRUE(Pfad->ClsFrsBahnSchrupp->FrsDat.empty());
+
+    // A pocket without tracks gets no pocket moves.
+    Pfad->CTasche = std::make_shared<ClassTasche>();
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_TRUE(Pfad->ClsFrsBahnTasche->FrsDat.empty());
+    EXPECT_FALSE(Pfad->ClsFrsBahnSchlicht->FrsDat.empty());
+}
+
+TEST_F(PfadFrsCodeTest, LaserPocketRunsTrackAfterTrackWithTheLaserOff)
+{
+    Wkz(6);
+    Vecs({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}});
+    Pfad->WkzFrsPos = -1;
+    Pfad->mWkzTiefe = 4000;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->CTasche = ZweiBahnen();
+    Pfad->UI_DrvFrsBahnBerechnen();
+    EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnTasche),
+              (std::vector<E>{Eil(2000, 2000), EilZ(4000), LaserEin, Vor(2000, 2000), Vor(8000, 2000), LaserAus,
+                              Eil(8000, 4000), EilZ(4000), LaserEin, Vor(8000, 4000), Vor(2000, 4000), LaserAus}));
+}
+
+TEST_F(PfadFrsCodeTest, ComputedPocketIsCleared)
+{
+    Vecs({{0, 0}, {20000, 0}, {20000, 20000}, {0, 20000}, {0, 0}});
+    Pfad->WkzFrsPos = -1;
+    Pfad->Tasche = 1;
+    Pfad->Init();
+    Pfad->BerechneFrsBahn();
+    Pfad->BerechneTascheFraesbahn();
+    ASSERT_TRUE(Pfad->CTasche);
+    ASSERT_FALSE(Pfad->CTasche->CFrsBahn.empty());
+    Pfad->UI_DrvFrsBahnBerechnen();
+    const auto e = Eintraege(*Pfad->ClsFrsBahnTasche);
+    // One plunge and one retract per track, every feed inside the pocket.
+    const auto bahnen = static_cast<long>(Pfad->CTasche->CFrsBahn.size());
+    EXPECT_EQ(std::count(e.begin(), e.end(), VorZ(4000)), bahnen);
+    EXPECT_EQ(std::count(e.begin(), e.end(), EilZ(-5000)), bahnen);
+    for (const E &x : e) {
+        if (x.C == 0 && x.X != M) {
+            EXPECT_GE(x.X, 1000);
+            EXPECT_LE(x.X, 19000);
+            EXPECT_GE(x.Y, 1000);
+            EXPECT_LE(x.Y, 19000);
+        }
+    }
 }
 
 } // namespace
