@@ -39,8 +39,9 @@ bool WechselFertig(ClassWkzWechsler &ww, int32_t wkz)
     MaschSpeichern(true);
     ww.MagazinTesten();
     ww.DatenAnzeigen();
+    // The change is complete even when the program closes meanwhile.
     Warten(100);
-    return !Beenden;
+    return true;
 }
 
 // Out of the magazine zone along X to the free-travel border.

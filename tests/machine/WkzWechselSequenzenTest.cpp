@@ -198,8 +198,20 @@ TEST_F(SeqTest, HomingIsRefusedInTheMagazineAndWithoutConnection)
     EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen[0].Text,
               "Maschine steht vermutlich im Magazin.\nZuerst im Handbetrieb herausfahren !");
     EXPECT_TRUE(Sim.Zeilen().isEmpty());
+    // Out of the magazine it homes and the station list is shown again.
+    Sim.Eingang('3', 0);
+    ASSERT_TRUE(WartenBis([] { return MaschEing->Input(3) == 0; }, 1000));
+    int gezeigt = 0;
+    WwPanels.WkzMagazinAnzeigen = [&] { ++gezeigt; };
+    EXPECT_TRUE(ReferenzfahrtStarten(4));
+    EXPECT_EQ(Sim.Zeilen(), (QStringList{"%RZ", "%RY", "%RX"}));
+    EXPECT_TRUE(AnFesterPos);
+    EXPECT_EQ(gezeigt, 1);
+
     VerbindungStatus(false);
+    Sim.ProtokollLeeren();
     EXPECT_FALSE(ReferenzfahrtStarten(4));
+    EXPECT_TRUE(Sim.Zeilen().isEmpty());
     EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 1);
 }
 
