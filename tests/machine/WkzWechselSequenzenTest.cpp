@@ -374,4 +374,67 @@ TEST_F(SeqTest, ClosingStopsTheSequence)
     EXPECT_EQ(WkzWechsler->WkzImMotor, 0);
 }
 
+// ---------------------------------------------------------------------------
+// Lid timing in simulated time
+
+class DeckelZeitTest : public DrvTest
+{
+protected:
+    void SetUp() override
+    {
+        DrvTest::SetUp();
+        MaschEing->Input(1, 1); // closed
+        MaschEing->Input(2, 0);
+        // The controller acknowledges the output; the lid leaves its end at once.
+        Link->BeimSchreiben = [this](const QByteArray &d) {
+            if (d == ">11\r") {
+                Start = Uhr.Zeit;
+                Link->Einspeisen(Verlaesst ? "&\r\n<10\r\n" : "&\r\n");
+            }
+        };
+    }
+
+    bool Verlaesst = true;
+    int64_t Start = -1;
+};
+
+TEST_F(DeckelZeitTest, LidThatNeverArrivesFailsAfterThreeSeconds)
+{
+    for (bool verlaesst : {true, false}) {
+        Verlaesst = verlaesst;
+        MaschEing->Input(1, 1);
+        if (ScriptDialoge::Aktiv())
+            ScriptDialoge::Aktiv()->Leeren();
+        EXPECT_FALSE(DeckelBewegen(1));
+        ASSERT_GE(Start, 0);
+        EXPECT_GE(Uhr.Zeit - Start, 3000000) << verlaesst;
+        EXPECT_LT(Uhr.Zeit - Start, 3100000) << verlaesst;
+        ASSERT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 1);
+        EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen[0].Text, "Deckel klemmt !");
+    }
+}
+
+TEST_F(DeckelZeitTest, LidThatArrivesSettlesFor200ms)
+{
+    Uhr.Tick = [this](int64_t jetzt) {
+        if (Start >= 0 && jetzt == Start + 1000000)
+            Link->Einspeisen("<21\r\n");
+    };
+    EXPECT_TRUE(DeckelSchalten(1));
+    EXPECT_GE(Uhr.Zeit - Start, 1200000);
+    EXPECT_LT(Uhr.Zeit - Start, 1300000);
+    EXPECT_EQ(Zeilen(), QStringList{">11\r"});
+}
+
+TEST_F(DeckelZeitTest, ClosingEndsTheLidWaitWithoutAlarm)
+{
+    Uhr.Tick = [this](int64_t jetzt) {
+        if (Start >= 0 && jetzt >= Start + 500000)
+            Beenden = true;
+    };
+    EXPECT_FALSE(DeckelBewegen(1));
+    EXPECT_LT(Uhr.Zeit - Start, 700000);
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
+}
+
 } // namespace
