@@ -64,6 +64,12 @@ void ClassPfad::UI_DrvEintauchen(const std::vector<PosGCodeStruct> &p, int32_t s
     }
     const double dz = static_cast<double>(b) - s;
     const int32_t l = ZuInt32(dz * EintFakt[static_cast<size_t>(h)]);
+    // A plunge that does not go down has no ramp; a negative length would put
+    // the ramp's start behind the path.
+    if (l <= 0) {
+        gerade();
+        return;
+    }
     const size_t last = p.size() - 1;
 
     // The ramp ends at distance l along the path from p0.
@@ -95,7 +101,7 @@ void ClassPfad::UI_DrvEintauchen(const std::vector<PosGCodeStruct> &p, int32_t s
 
     // The path is shorter than the ramp: zig-zag along it. A path without
     // length never gains height that way.
-    if (acc <= 0 || l <= 0) {
+    if (acc <= 0) {
         gerade();
         return;
     }

@@ -232,6 +232,13 @@ TEST_F(PfadFrsCodeTest, RampedPlunges)
     }
 }
 
+TEST_F(PfadFrsCodeTest, PlungeThatRisesHasNoRamp)
+{
+    // A rapid depth below the final depth: the "plunge" goes up.
+    Pfad->UI_DrvEintauchen(Punkte({{0, 0, 0}, {10000, 0, 0}}), 1500, 1000, 3);
+    EXPECT_EQ(Eintraege(*Liste), (std::vector<E>{Eil(0, 0), EilZ(1500), VorZ(1000)}));
+}
+
 TEST_F(PfadFrsCodeTest, RampedPassMillsTheRampAgain)
 {
     Wkz(1, 2);
