@@ -175,6 +175,11 @@ public:
     void LinienTeilen();
     bool KoennteInselSein(const ClassPfad &tasche) const;
 
+    // Pocket clearing
+    // Builds the raster and the clearing tracks of the pocket (Tasche > 0) into
+    // CMatrix and CTasche, or drops them; the contour must be computed first.
+    void BerechneTascheFraesbahn();
+
 private:
     // The tool list's entry for mWkzNr (CWkz when the number is not in the list).
     const ClassWkz *ListenWkz() const;
