@@ -38,18 +38,14 @@ QString PerfBreiteText(int32_t perforBreite)
 
 void TextFrsBahnBerechnen(ClassText &text)
 {
-    text.TextBerechnen();
+    text.BerechneFrsBahn();
 }
 
 void TextSpiegelnDrehen(ClassText &text, int32_t code, int32_t referenz, const ClassGruppe &grp)
 {
     const int32_t gx = AktPrj ? AktPrj->GroesseX() : 0;
     const int32_t gy = AktPrj ? AktPrj->GroesseY() : 0;
-    PosStruct mitte = grp.GrpPos;
-    if (referenz == 1)
-        mitte = {ZuInt32(gx * 0.5), ZuInt32(gy * 0.5)};
-    text.LageSpiegelnDrehen(code, referenz, mitte, gx, gy);
-    TextFrsBahnBerechnen(text);
+    text.SpiegelnDrehen(code, referenz, grp.GrpPos, gx, gy);
 }
 
 void AktGruppeSuchen()
@@ -260,8 +256,9 @@ void ClassPrj::BerechneFraesBahnen(bool)
 
 void ClassPrj::RefreshTaschen()
 {
-    // The pocket tracks are rebuilt by each pocket path's own calculation once
-    // pockets exist; until then a path's milling path is all there is.
+    for (const auto &p : ClsPfad)
+        if (p)
+            p->BerechneTascheFraesbahn();
 }
 
 void ClassPrj::Refresh()
