@@ -348,3 +348,19 @@ TEST_F(PrjTest, DatenAenderungMitWkzZeichnetNurAufWunsch)
     P().DatenAenderungMitWkz(true);
     EXPECT_EQ(gezeichnet, 1);
 }
+
+TEST_F(PrjTest, BerechneFraesBahnenNachGruppenArt)
+{
+    int mensur = 0;
+    PrjPanels.MensurDatenAnzeigen = [&] { ++mensur; };
+    auto p = Pfad(0, 1, {{1000, 1000}, {5000, 1000}});
+    for (int32_t spf : {1, 2, 3, 4})
+        P().AddGruppe()->IstSpezFkt = spf;
+    for (bool b : {false, true}) {
+        mensur = 0;
+        P().CDimKontur = Box(0, 0, 0, 0);
+        P().BerechneFraesBahnen(b);
+        EXPECT_EQ(mensur, 2) << b;
+        EXPECT_EQ(P().CDimKontur, Box(1000, 5000, 1000, 1000)) << b;
+    }
+}

@@ -44,8 +44,21 @@ TEST_F(PrjTest, RecordHinUndZurueck)
     t->Txt = "Hallo";
     P().TextGruppeNeu(*t);
     P().NummeriereTexte();
+    // The copies panel writes and reads its block between the project data and the tools.
+    int32_t nutzenGelesen = -1;
+    PrjPanels.NutzenDictErstellen = [] {
+        DictPrj.Set("Nutz_Anf", "---");
+        DictPrj.Set("N_Rei", 3);
+        DictPrj.Set("Nutz_End", "---");
+    };
+    PrjPanels.NutzenDictAuslesen = [&] { nutzenGelesen = DictPrj.Int("N_Rei", 0); };
     P().DictErstellen();
     const Dict geschrieben = DictPrj;
+    QStringList schluessel;
+    for (const auto &e : DictPrj.Eintraege())
+        schluessel << e.Key;
+    EXPECT_EQ(schluessel.indexOf("Nutz_Anf"), schluessel.indexOf("PrjDat_End") + 1);
+    EXPECT_EQ(schluessel.indexOf("PrjWkz_Anf"), schluessel.indexOf("Nutz_End") + 1);
 
     EXPECT_EQ(DictPrj.Eintraege().front().Key, "Norlu_Projekt");
     EXPECT_EQ(DictPrj.Eintraege().back().Key, "END----");
@@ -61,6 +74,7 @@ TEST_F(PrjTest, RecordHinUndZurueck)
     EXPECT_EQ(P().GroesseZ, 6000);
     EXPECT_EQ(P().HilfLin[1][4], 9000);
     EXPECT_EQ(P().NullpunktTyp, 9);
+    EXPECT_EQ(nutzenGelesen, 3);
     EXPECT_EQ(P().LastGrp(), 2);
     EXPECT_EQ(P().ClsGrp[1]->GrpName, "Deckel");
     EXPECT_EQ(P().ClsGrp[2]->IstSpezFkt, 4);
