@@ -134,8 +134,9 @@ TEST_F(PrjTest, MinMaxErmitteln)
         P().MinMaxErmitteln();
         EXPECT_EQ(P().CDimKontur == Box(10, 20, 30, 40), f.kontur) << f.spf;
         EXPECT_EQ(P().CDimFrsBahn == Box(9, 22, 29, 42), f.frs) << f.spf;
-        if (!f.frs)
+        if (!f.frs) {
             EXPECT_EQ(P().CDimFrsBahn.Links, Leer());
+        }
     }
     // Texts widen all three boxes.
     auto t = Text(1);
