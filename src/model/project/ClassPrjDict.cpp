@@ -349,6 +349,12 @@ int32_t ClassPrj::DictGrpAuslesen(const QString &name)
                     grp->IstSpezFkt = 4;
                     grp->WkzNr = letztesWkz;
                     textGrp = grp->GrpNr;
+                    // Like every text group it needs its placeholder, through which
+                    // the texts of the tool take their place in the milling order.
+                    auto platz = AddPfad();
+                    platz->GrpNr = textGrp;
+                    platz->IstSpezFkt = 4;
+                    platz->WkzNr(letztesWkz);
                 }
                 if (k < 0)
                     k = 0;

@@ -327,9 +327,13 @@ TEST_F(PrjTest, ImportAlsGruppe)
     EXPECT_EQ(neu.GrpPos, (PosStruct{1000, 2000}));
     EXPECT_EQ(P().ClsGrp[3]->IstSpezFkt, 4);
     EXPECT_EQ(P().ClsGrp[3]->WkzNr, 3);
-    ASSERT_EQ(P().LastPfad(), 3);
+    ASSERT_EQ(P().LastPfad(), 4);
     EXPECT_EQ(P().ClsPfad[2]->GrpNr, 2);
     EXPECT_EQ(P().ClsPfad[3]->PfadNr, 3);
+    // The new text group has its placeholder path, as one made on the text page.
+    EXPECT_EQ(P().ClsPfad[4]->IstSpezFkt, 4);
+    EXPECT_EQ(P().ClsPfad[4]->GrpNr, 3);
+    EXPECT_EQ(P().ClsPfad[4]->WkzNr(), 3);
     QStringList folge;
     for (const auto &t : P().ClsText)
         folge << t->Txt;
