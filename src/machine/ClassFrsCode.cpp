@@ -57,7 +57,12 @@ int32_t ClassFrsCode::DrvPos()
         return 1;
     }
 
-    if (e.X != KeinWert && e.Y != KeinWert) {
+    // A plane position converts only as a pair; one axis alone has no place on the machine.
+    if ((e.X == KeinWert) != (e.Y == KeinWert)) {
+        ProtokollZeile("FrsCode XY unvollstaendig");
+        return -1;
+    }
+    if (e.X != KeinWert) {
         if (!PosPrjToMasch(e)) {
             ProtokollZeile("FrsCode ohne Nutzen");
             return -1;

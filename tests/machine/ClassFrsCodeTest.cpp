@@ -179,10 +179,16 @@ TEST_F(FrsCodeTest, WithoutPlacementOrDriverNothingIsSent)
     EXPECT_EQ(Liste.PosIdx, 1);
     EXPECT_TRUE(Zeilen().isEmpty());
 
+    // X without Y would go out unconverted.
+    AktPrj = std::make_shared<ClassPrj>();
+    Liste.SetPos(1000, M, M, 0);
+    EXPECT_EQ(Liste.DrvPos(), -1);
+    EXPECT_TRUE(Zeilen().isEmpty());
+
     Liste.SetPos(M, M, 1000, 0);
     Drv.reset();
     EXPECT_EQ(Liste.DrvPos(), -1);
-    EXPECT_EQ(Liste.PosIdx, 2);
+    EXPECT_EQ(Liste.PosIdx, 3);
 }
 
 TEST_F(FrsCodeTest, DebugLines)
