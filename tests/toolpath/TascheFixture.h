@@ -5,8 +5,14 @@
 #include "toolpath/ClassMatrix.h"
 #include "toolpath/ClassTasche.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+inline void PrintTo(const PosStruct &p, std::ostream *os)
+{
+    *os << "(" << p.X << ", " << p.Y << ")";
+}
 
 // A picture of a raster, the top line the highest row: '#' open, '.' empty,
 // 'x' blocked.
