@@ -67,6 +67,54 @@ void ClassText::TextNr(int32_t nr)
             p->TextNr = nr;
 }
 
+void ClassText::BerechneFrsBahn()
+{
+    TextBerechnen();
+    ClsPfad.clear();
+    std::shared_ptr<ClassPfad> pfad; // null: a new path is due
+    for (const structPosTyp &p : FrsPos) {
+        if (!pfad) {
+            pfad = std::make_shared<ClassPfad>();
+            ClsPfad.push_back(pfad);
+            pfad->PfadNr = static_cast<int32_t>(ClsPfad.size()) - 1;
+            pfad->IstSpezFkt = 4;
+            pfad->TextNr = mTextNr;
+            pfad->WkzNr(mWkzNr);
+            pfad->WkzTiefe(mWkzTiefe);
+            pfad->WkzEilTiefe = WkzEilTiefe;
+            pfad->WkzFrsPos = WkzFrsPos;
+        }
+        auto v = std::make_shared<ClassVector>();
+        v->X = p.X;
+        v->Y = p.Y;
+        pfad->CVec.push_back(v);
+        if (p.Marker >= 1) {
+            pfad->BerechneFrsBahn();
+            // Marked only now: the stroke's own milling path is computed without a pocket.
+            if (p.Marker == 2 && Gefuellt == 1)
+                pfad->Tasche = 2;
+            pfad.reset();
+        }
+    }
+    if (pfad) // a point list whose last stroke lacks its end marker
+        pfad->BerechneFrsBahn();
+}
+
+void ClassText::SpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct grpPos, int32_t groesseX,
+                               int32_t groesseY)
+{
+    const PosStruct mitte = referenz == 1 ? PosStruct{ZuInt32(groesseX * 0.5), ZuInt32(groesseY * 0.5)} : grpPos;
+    LageSpiegelnDrehen(modus, referenz, mitte, groesseX, groesseY);
+    BerechneFrsBahn();
+}
+
+void ClassText::Verschieben(int32_t dx, int32_t dy)
+{
+    Pos.X = AddWrap(Pos.X, dx);
+    Pos.Y = AddWrap(Pos.Y, dy);
+    BerechneFrsBahn();
+}
+
 PosStruct ClassText::PosAnf() const
 {
     // A text without stroke paths starts and ends at its placement point.

@@ -61,6 +61,17 @@ public:
     // project being read (half its size, truncated).
     void DictAuslesen(const Dict &d, int32_t n, PosStruct mitte);
 
+    // Layout and one engraving path per stroke, each with its milling path.
+    // Stroke paths stay in the text's own list.
+    void BerechneFrsBahn();
+    // Mirrors or turns the text by changing only Pos, Gespiegelt and Winkel,
+    // then recomputes. Reference 1: about the middle of the project of size
+    // groesseX by groesseY (its size before a quarter turn swaps it); any
+    // other reference: about the group's position grpPos.
+    void SpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct grpPos, int32_t groesseX, int32_t groesseY);
+    // Moves the placement point and recomputes.
+    void Verschieben(int32_t dx, int32_t dy);
+
     // The layout: FrsPos, PLiUn/PReOb and the three boxes from the fields.
     // Its only caller in the program is BerechneFrsBahn.
     void TextBerechnen();
