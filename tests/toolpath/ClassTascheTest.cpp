@@ -336,6 +336,16 @@ TEST_F(TascheTest, TooLargeARasterIsRefusedAndReported)
     EXPECT_TRUE(ProtokollListe.last().startsWith("Tasche Pfad 1"));
 }
 
+TEST_F(TascheTest, AMetreSquareAtHalfAMillimetreStillFits)
+{
+    auto p = Tasche(Rechteck(0, 0, 1000000, 1000000), 1, 358);
+    p->BerechneTascheFraesbahn();
+    EXPECT_EQ(p->CTasche->RasterX, 501);
+    ASSERT_EQ(p->CTasche->CFrsBahn.size(), 1u);
+    EXPECT_GT(p->CTasche->CFrsBahn[0]->PosMM.size(), 3900u); // two points for each of 1995 rows
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
+}
+
 TEST_F(TascheTest, DisplayDrawsTracksAndOrderLinks)
 {
     ClassCanvas canvas;
