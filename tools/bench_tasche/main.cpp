@@ -59,8 +59,7 @@ void Tasche(benchmark::State &state, int32_t typ, int32_t fraeserRadius = 1500)
         k.bogenAnteil = 0.5;
         const int32_t mx = 37500 + 75000 * (i % 4);
         const int32_t my = 20000 + 40000 * (i / 4);
-        pfade.push_back(GeschlossenerPfad(ZufallsKontur(zufall, k, mx, my), radius, false, i + 2,
-                                          typ));
+        pfade.push_back(GeschlossenerPfad(ZufallsKontur(zufall, k, mx, my), radius, false, i + 2, typ));
     }
 
     size_t bytes = 0;
@@ -78,7 +77,7 @@ void Tasche(benchmark::State &state, int32_t typ, int32_t fraeserRadius = 1500)
         benchmark::DoNotOptimize(bahnen);
     }
     state.counters["raster_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    state.counters["zellen"] = static_cast<double>((tasche->CTasche->MaxCol + 1)) * (tasche->CTasche->MaxRow + 1);
+    state.counters["zellen"] = static_cast<double>(tasche->CTasche->MaxCol + 1) * (tasche->CTasche->MaxRow + 1);
     state.counters["bahnen"] = static_cast<double>(bahnen);
     InselKandidatenQuelle = nullptr;
     AktMasch = alt;
