@@ -98,6 +98,9 @@ void ClassText::BerechneFrsBahn()
     }
     if (pfad) // a point list whose last stroke lacks its end marker
         pfad->BerechneFrsBahn();
+    if (Gefuellt == 1)
+        for (auto &p : ClsPfad)
+            p->BerechneTascheFraesbahn();
 }
 
 void ClassText::SpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct grpPos, int32_t groesseX,

@@ -1,5 +1,7 @@
 #include "TextFixture.h"
 
+#include "toolpath/ClassTasche.h"
+
 namespace {
 
 std::vector<PosStruct> Ecken(const ClassPfad &p)
@@ -138,5 +140,26 @@ TEST_F(TextTest, MirroringRecomputesAboutTheProjectOrGroup)
         ASSERT_EQ(t.ClsPfad.size(), 1u);
         EXPECT_EQ(t.ClsPfad[0]->CVec[0]->Y, f.Ziel.Y);
         EXPECT_EQ(t.ClsPfad[0]->CVec[0]->X, f.Ziel.X + (t.Gespiegelt ? -600 : 600));
+    }
+}
+
+TEST_F(TextTest, FilledTextClearsItsGlyphsAsPockets)
+{
+    // A closed square O after an open bar: the square is the glyph's last stroke.
+    FontListe[0] = TestFont("Standard", {{"C_79", "800"}, {"C_79_0", "0,1100;800,1100"},
+                                         {"C_79_1", "0,250;800,250;800,1000;0,1000;0,250"}});
+    Werkzeug(8, 1, 200);
+    for (int32_t gefuellt : {0, 1}) {
+        ClassText t;
+        t.Txt = "O";
+        t.WkzNr(8);
+        t.WkzTiefe(500);
+        t.Gefuellt = gefuellt;
+        t.BerechneFrsBahn();
+        ASSERT_EQ(t.ClsPfad.size(), 2u);
+        EXPECT_EQ(t.ClsPfad[0]->CTasche, nullptr) << gefuellt;
+        EXPECT_EQ(t.ClsPfad[1]->CTasche != nullptr, gefuellt == 1) << gefuellt;
+        if (gefuellt)
+            EXPECT_FALSE(t.ClsPfad[1]->CTasche->CFrsBahn.empty()); // tracks inside the square
     }
 }
