@@ -15,6 +15,7 @@
 
 class ClassBogen;
 class ClassFrsCode;
+class ClassGruppe;
 class ClassKontKreis;
 class ClassLinie;
 class ClassMatrix;
@@ -158,6 +159,11 @@ public:
     // perforWeg: the tab length, perforTiefe: the project's tab depth.
     void KonvFrsb2Pos(int32_t modus, std::vector<PosGCodeStruct> &liste, bool perfor,
                       int32_t perforWeg, int32_t perforTiefe);
+    // The same with the tab length and depth of the current project's perforation.
+    void KonvFrsb2Pos(int32_t modus, std::vector<PosGCodeStruct> &liste, bool perfor);
+    // Mirrors or turns the vertices: referenz 1 about the current project, any
+    // other value about the group's GrpPos (without a group nothing changes).
+    void SpiegelnDrehen(int32_t code, int32_t referenz, const ClassGruppe *grp);
     bool PerfRestWegBerechnen(ClassLinie &linie, int32_t &rest, PosGCodeStruct &eintrag);
     PosStruct SollPos(int32_t linie, int32_t unbenutzt, int32_t vec, int32_t abstand);
     void AnzeigenPerfor();

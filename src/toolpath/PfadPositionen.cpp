@@ -10,6 +10,7 @@
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
+#include "model/project/ClassPrj.h"
 #include "model/tools/ClassWkz.h"
 #include "toolpath/EckPunkt.h"
 #include "toolpath/ListenZugriff.h"
@@ -44,6 +45,18 @@ PosStruct BogenPunkt(const ClassBogen &b, float w)
 }
 
 } // namespace
+
+void ClassPfad::KonvFrsb2Pos(int32_t modus, std::vector<PosGCodeStruct> &liste, bool perfor)
+{
+    int32_t weg = 0;
+    int32_t tiefe = 0;
+    if (AktPrj) {
+        if (CWkz)
+            weg = CWkz->PerforWeg(PerfBreiteIndex(AktPrj->PerforBreite));
+        tiefe = AktPrj->PerforTiefe;
+    }
+    KonvFrsb2Pos(modus, liste, perfor, weg, tiefe);
+}
 
 void ClassPfad::KonvFrsb2Pos(int32_t modus, std::vector<PosGCodeStruct> &liste, bool perfor,
                              int32_t perforWeg, int32_t perforTiefe)

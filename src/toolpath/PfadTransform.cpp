@@ -6,6 +6,8 @@
 #include "model/ClassPfad.h"
 
 #include "model/ClassVector.h"
+#include "model/project/ClassGruppe.h"
+#include "model/project/ClassPrj.h"
 
 PosStruct PunktSpiegelnDrehen(int32_t code, bool projektBezug, int32_t mx, int32_t my,
                               int32_t gx, int32_t gy, PosStruct p)
@@ -49,4 +51,25 @@ void PfadSpiegelnDrehen(ClassPfad &pfad, int32_t code, bool projektBezug, int32_
     }
     pfad.CMatrix.reset();
     pfad.CTasche.reset();
+}
+
+void ClassPfad::SpiegelnDrehen(int32_t code, int32_t referenz, const ClassGruppe *grp)
+{
+    int32_t mx = 0, my = 0, gx = 0, gy = 0;
+    if (AktPrj) {
+        gx = AktPrj->GroesseX();
+        gy = AktPrj->GroesseY();
+    }
+    if (referenz == 1) {
+        if (!AktPrj)
+            return;
+        mx = ZuInt32(gx * 0.5);
+        my = ZuInt32(gy * 0.5);
+    } else {
+        if (!grp)
+            return;
+        mx = grp->GrpPos.X;
+        my = grp->GrpPos.Y;
+    }
+    PfadSpiegelnDrehen(*this, code, referenz == 1, mx, my, gx, gy);
 }

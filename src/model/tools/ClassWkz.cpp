@@ -5,6 +5,7 @@
 #include "common/Zahl.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/project/ClassPrj.h"
 #include "common/ZahlText.h"
 #include "machine/InterfaceDRV.h"
 #include "model/tools/WkzTexte.h"
@@ -126,6 +127,11 @@ int32_t ClassWkz::PerforWeg(int32_t perforBreite) const
     }
 }
 
+int32_t ClassWkz::PerforWeg() const
+{
+    return PerforWeg(AktPrj ? PerfBreiteIndex(AktPrj->PerforBreite) : 0);
+}
+
 bool ClassWkz::WkzKompatibel(const ClassWkz &andere) const
 {
     if (WkzTyp() != andere.WkzTyp())
@@ -156,6 +162,11 @@ void ClassWkz::WkzAktivieren(int32_t prjGroesseZ) const
         Drv->Vorschub(VorschXY, VorschZ());
     ZKorrektur = SubWrap(Korrektur(), prjGroesseZ);
     WkzRueckzugZ = RueckzugZ();
+}
+
+void ClassWkz::WkzAktivieren() const
+{
+    WkzAktivieren(AktPrj ? AktPrj->GroesseZ : 0);
 }
 
 int32_t ClassWkz::RueckzugZ() const

@@ -83,12 +83,16 @@ public:
     QString Name() const;
     // Perforation distance for the project's perforation width choice.
     int32_t PerforWeg(int32_t perforBreite) const;
+    // The same for the current project's choice (0 without a project).
+    int32_t PerforWeg() const;
     bool WkzKompatibel(const ClassWkz &andere) const;
     int32_t LaserRadius() const;
 
     // Makes this the working tool: hands its feeds to the driver and sets the
     // Z correction (against the project's material thickness) and the retract Z.
     void WkzAktivieren(int32_t prjGroesseZ) const;
+    // The same against the current project's thickness (0 without a project).
+    void WkzAktivieren() const;
     // The retract Z this tool sets when it becomes active.
     int32_t RueckzugZ() const;
     void AnzeigeVorsSchneide() const;

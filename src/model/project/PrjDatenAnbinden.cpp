@@ -1,0 +1,55 @@
+#include "model/project/PrjDatenAnbinden.h"
+
+#include "model/ClassPfad.h"
+#include "model/project/ClassPrj.h"
+#include "model/text/ClassText.h"
+#include "storage/DatenSeiten.h"
+
+namespace {
+
+void NachLaden()
+{
+    if (!AktPrj)
+        return;
+    AktPfad = AktPrj->ClsPfad.empty() ? std::make_shared<ClassPfad>() : AktPrj->ClsPfad.back();
+    AktText = AktPrj->ClsText.empty() ? std::make_shared<ClassText>() : AktPrj->ClsText.back();
+    AktPrj->BerechneFraesBahnen(true);
+    AktPrj->RefreshTaschen();
+}
+
+void Anzeigen()
+{
+    if (!AktPrj)
+        return;
+    AktPrj->WkzVerwendet();
+    AktPrj->WkzBereichErmitteln();
+    AktPrj->DatenAnzeigen();
+}
+
+} // namespace
+
+void NeuesPrj()
+{
+    AktPrj = std::make_shared<ClassPrj>();
+    AktText = std::make_shared<ClassText>();
+}
+
+void PrjDatenAnbinden()
+{
+    PrjDaten.Vorhanden = [] { return AktPrj != nullptr; };
+    PrjDaten.DictErstellen = [] {
+        if (AktPrj)
+            AktPrj->DictErstellen();
+    };
+    PrjDaten.AusDictLesen = [] {
+        // The reader refers to AktPrj, so the new project becomes current first.
+        NeuesPrj();
+        AktPrj->DictAuslesen();
+    };
+    PrjDaten.Berechnen = NachLaden;
+    PrjDaten.Anzeigen = Anzeigen;
+    PrjDaten.NachZurueck = [] {
+        NachLaden();
+        Anzeigen();
+    };
+}

@@ -1,0 +1,122 @@
+#include "PrjFixture.h"
+
+#include "app/Pfade.h"
+#include "model/project/PrjDatenAnbinden.h"
+#include "storage/DatenSeiten.h"
+#include "storage/PrjDatei.h"
+#include "storage/Zurueck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class PrjDateiRundTest : public PrjTest
+{
+protected:
+    QTemporaryDir dir;
+    QString altProg = PfadProg, altDat = PfadDat, altPrj = PfadPrj, altLw = Laufwerk;
+    QString ordner, name = "Rund";
+
+    void SetUp() override
+    {
+        PrjTest::SetUp();
+        PfadProg = dir.path() + "/Norlu/Prog/";
+        PfadDat = PfadProg + "Dat/";
+        PfadPrj = dir.path() + "/Norlu/PRJ/";
+        QDir().mkpath(PfadDat);
+        QDir().mkpath(PfadPrj);
+        Laufwerk.clear();
+        ordner = PfadPrj;
+        PrjDaten = {};
+        PrjDatenAnbinden();
+        PrjDaten.GewaehlteZeile = [this](QString &o, QString &n) {
+            o = ordner;
+            n = name;
+            return true;
+        };
+        ZurueckLoeschen();
+    }
+    void TearDown() override
+    {
+        PrjDaten = {};
+        ZurueckLoeschen();
+        PfadProg = altProg;
+        PfadDat = altDat;
+        PfadPrj = altPrj;
+        Laufwerk = altLw;
+        PrjTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PrjDateiRundTest, ProjektDateiHinUndZurueck)
+{
+    P().GroesseX(150000);
+    P().HilfLin[0][2] = 4000;
+    P().NullpunktTyp = 4;
+    P().AddGruppe()->GrpName = "Rahmen";
+    Pfad(1, 2, {{0, 0}, {50000, 0}, {50000, 20000}});
+    auto t = Text(3);
+    t->Txt = "Norlu";
+    P().TextGruppeNeu(*t);
+    P().NummeriereTexte();
+    ASSERT_TRUE(PrjSpeichern(true));
+    EXPECT_FALSE(PrjGeaendert());
+    const auto alt = AktPrj;
+
+    ASSERT_TRUE(PrjLaden());
+    ASSERT_NE(AktPrj, alt);
+    EXPECT_EQ(P().GroesseX(), 150000);
+    EXPECT_EQ(P().HilfLin[0][2], 4000);
+    EXPECT_EQ(P().NullpunktTyp, 4);
+    ASSERT_EQ(P().LastGrp(), 2);
+    EXPECT_EQ(P().ClsGrp[1]->GrpName, "Rahmen");
+    ASSERT_EQ(P().LastPfad(), 1);
+    EXPECT_EQ(P().ClsPfad[0]->CVec[2]->Y, 20000);
+    EXPECT_EQ(P().ClsPfad[0]->WkzNr(), 2);
+    ASSERT_EQ(P().LastText(), 0);
+    EXPECT_EQ(P().ClsText[0]->Txt, "Norlu");
+    EXPECT_EQ(AktPfad, P().ClsPfad.back());
+    EXPECT_EQ(AktText, P().ClsText.back());
+    // After loading the tools in use and the areas are known.
+    EXPECT_TRUE(Wkz(2).Verwendet);
+    EXPECT_EQ(P().LastBereich(), 1);
+}
+
+TEST_F(PrjDateiRundTest, AbgeschnitteneDateiLaedtOhneAbsturz)
+{
+    Pfad(0, 1, {{0, 0}, {1000, 0}});
+    Pfad(0, 1, {{0, 0}, {0, 1000}});
+    ASSERT_TRUE(PrjSpeichern(true));
+    const QString datei = PfadPrj + name + PrjEndung;
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhalt = f.readAll();
+    f.close();
+    // Cut the file inside the first path record.
+    const qsizetype schnitt = inhalt.indexOf("P0_Typ");
+    ASSERT_GT(schnitt, 0);
+    inhalt.truncate(schnitt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+    f.close();
+    PrjLaden();
+    ASSERT_TRUE(AktPrj);
+    EXPECT_LE(P().LastPfad(), 0);
+    EXPECT_EQ(P().LastGrp(), 0);
+}
+
+TEST_F(PrjDateiRundTest, ZurueckLiestDenSchnappschuss)
+{
+    Pfad(0, 1);
+    PrjDictErstellen();
+    Pfad(0, 1);
+    PrjDictErstellen();
+    ASSERT_TRUE(ZurueckHolen());
+    EXPECT_EQ(P().LastPfad(), 1);
+    ASSERT_TRUE(ZurueckHolen());
+    EXPECT_EQ(P().LastPfad(), 0);
+}
