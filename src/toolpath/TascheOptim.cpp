@@ -127,7 +127,9 @@ int32_t ClassTasche::AbstandTaschePos(const PosStruct &a, const PosStruct &b)
 {
     const int64_t dx = std::llabs(static_cast<int64_t>(a.X) - b.X);
     const int64_t dy = std::llabs(static_cast<int64_t>(a.Y) - b.Y);
-    return static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    // Only points far outside any raster get here; they count as farthest.
+    return d < 2147483647.0 ? static_cast<int32_t>(d) : INT32_MAX;
 }
 
 void ClassTasche::FrsbahnOptimReihenfolge()

@@ -1,0 +1,171 @@
+// Property checks on generated pockets with islands: the tracks stay inside the
+// outline and outside the islands by the tool radius, and they pass exactly
+// the raster cells that are to be cleared.
+
+#include "KonturGenerator.h"
+#include "TascheFixture.h"
+
+#include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassMotor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <set>
+
+namespace {
+
+using Zellen = std::set<std::pair<int32_t, int32_t>>;
+
+double Abstand(double x, double y, const std::vector<PosStruct> &k)
+{
+    double best = 1e300;
+    for (size_t i = 0; i + 1 < k.size(); ++i) {
+        const double ax = k[i].X, ay = k[i].Y, bx = k[i + 1].X, by = k[i + 1].Y;
+        const double dx = bx - ax, dy = by - ay;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+    }
+    return best;
+}
+
+bool Innen(double x, double y, const std::vector<PosStruct> &k)
+{
+    bool innen = false;
+    for (size_t i = 0, j = k.size() - 1; i < k.size(); j = i++) {
+        const double xi = k[i].X, yi = k[i].Y, xj = k[j].X, yj = k[j].Y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            innen = !innen;
+    }
+    return innen;
+}
+
+// The cells the tracks pass: every cell of a segment along a row or a column,
+// the two ends of any other.
+Zellen Bedeckt(const ClassTasche &t)
+{
+    Zellen z;
+    for (const auto &b : t.CFrsBahn) {
+        const auto &p = b->Pos;
+        for (size_t i = 0; i < p.size(); ++i) {
+            z.insert({p[i].X, p[i].Y});
+            if (i == 0)
+                continue;
+            const PosStruct a = p[i - 1], e = p[i];
+            if (a.Y == e.Y)
+                for (int32_t c = std::min(a.X, e.X); c <= std::max(a.X, e.X); ++c)
+                    z.insert({c, a.Y});
+            else if (a.X == e.X)
+                for (int32_t r = std::min(a.Y, e.Y); r <= std::max(a.Y, e.Y); ++r)
+                    z.insert({a.X, r});
+        }
+    }
+    return z;
+}
+
+// The open cells of a path's raster, in the pocket's cells.
+Zellen Offen(const ClassMatrix &m, const ClassTasche &t)
+{
+    Zellen z;
+    for (int32_t r = 0; r <= m.MaxRow; ++r)
+        for (int32_t c = 0; c <= m.MaxCol; ++c)
+            if (m.PfadMatrix(c, r).Wert == ZelleOffen)
+                z.insert({c + m.ErsteCol - t.ErsteCol, r + m.ErsteRow - t.ErsteRow});
+    return z;
+}
+
+struct Fall
+{
+    int32_t typ;   // 1 cutter, 6 laser
+    int32_t modus; // 1 complete, 2 with islands
+};
+
+class TascheEigenschaften : public ::testing::TestWithParam<Fall>
+{
+};
+
+} // namespace
+
+TEST_P(TascheEigenschaften, TracksStayClearAndCoverThePocket)
+{
+    const Fall f = GetParam();
+    std::mt19937 zufall(static_cast<unsigned>(101 + f.typ * 10 + f.modus));
+    std::uniform_int_distribution<int32_t> radius(300, 1500);
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    const auto altMasch = AktMasch;
+    AktMasch = std::make_shared<ClassMaschine>(0);
+    AktMasch->CMotLaser = std::make_shared<ClassMotor>(2);
+
+    for (int runde = 0; runde < 12; ++runde) {
+        const int32_t r = radius(zufall);
+        AktMasch->CMotLaser->LaserPoint = {std::max(200, r), std::max(200, r * 3 / 4)};
+        KonturParameter aussen;
+        aussen.konvex = runde % 2 == 0;
+        aussen.eckenMin = 8;
+        aussen.gegenUhr = runde % 3 != 0;
+        const auto umriss = ZufallsKontur(zufall, aussen);
+
+        TaschePfadListe pfade;
+        InselKandidatenQuelle = [&](const ClassPfad &) { return &pfade; };
+        auto tasche = GeschlossenerPfad(umriss, r, true, 1, f.typ);
+        tasche->Tasche = f.modus;
+        pfade.push_back(tasche);
+        std::vector<std::vector<PosStruct>> inseln;
+        const int anzahl = 1 + runde % 4;
+        for (int i = 0; i < anzahl; ++i) {
+            KonturParameter k;
+            k.radius = 4000;
+            k.konvex = eins(zufall) < 0.5;
+            k.eckenMin = 4;
+            k.eckenMax = 9;
+            const double w = eins(zufall) * 6.283185307;
+            const double d = eins(zufall) * 7500;
+            inseln.push_back(ZufallsKontur(zufall, k, static_cast<int32_t>(d * std::cos(w)),
+                                           static_cast<int32_t>(d * std::sin(w))));
+            pfade.push_back(GeschlossenerPfad(inseln.back(), r, false, i + 2, f.typ));
+        }
+
+        tasche->BerechneTascheFraesbahn();
+        const ClassTasche &t = *tasche->CTasche;
+        ASSERT_FALSE(t.CFrsBahn.empty());
+
+        // A point may come as close as the corner arcs' chords allow.
+        const double toleranz = 0.01 * r + 3;
+        for (const auto &b : t.CFrsBahn) {
+            ASSERT_FALSE(b->PosMM.empty());
+            for (const auto &q : b->PosMM) {
+                ASSERT_TRUE(Innen(q.X, q.Y, umriss)) << runde << ": " << q.X << ", " << q.Y;
+                ASSERT_GE(Abstand(q.X, q.Y, umriss), r - toleranz) << runde << ": " << q.X << ", " << q.Y;
+                if (f.modus != 2)
+                    continue;
+                for (const auto &insel : inseln) {
+                    ASSERT_FALSE(Innen(q.X, q.Y, insel)) << runde << ": " << q.X << ", " << q.Y;
+                    ASSERT_GE(Abstand(q.X, q.Y, insel), r - toleranz) << runde << ": " << q.X << ", " << q.Y;
+                }
+            }
+        }
+
+        Zellen soll = Offen(*tasche->CMatrix, t);
+        if (f.modus == 2) {
+            const size_t ganz = soll.size();
+            for (size_t i = 1; i < pfade.size(); ++i) {
+                ASSERT_TRUE(pfade[i]->CMatrix) << "round " << runde << ": island " << i << " never rasterised";
+                for (const auto &z : Offen(*pfade[i]->CMatrix, t))
+                    soll.erase(z);
+            }
+            ASSERT_LT(soll.size(), ganz) << "round " << runde << ": no island left standing";
+        }
+        EXPECT_EQ(Bedeckt(t), soll) << "round " << runde;
+    }
+    InselKandidatenQuelle = nullptr;
+    AktMasch = altMasch;
+}
+
+INSTANTIATE_TEST_SUITE_P(Taschen, TascheEigenschaften,
+                         ::testing::Values(Fall{1, 1}, Fall{1, 2}, Fall{6, 1}, Fall{6, 2}),
+                         [](const auto &info) {
+                             return std::string(info.param.typ == 6 ? "Laser" : "Fraeser") +
+                                    (info.param.modus == 2 ? "MitInseln" : "Komplett");
+                         });
