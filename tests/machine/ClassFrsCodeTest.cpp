@@ -148,6 +148,25 @@ TEST_F(FrsCodeTest, LaserLinesGoStraightToTheLine)
     EXPECT_EQ(Liste.PosIdx, 1);
 }
 
+TEST_F(FrsCodeTest, LaserLinesLeaveTheDriverInStep)
+{
+    MaschUI.IndexButMenu = [] { return 5; };
+    Liste.SetPos(M, M, M, 3);
+    Liste.SetPos(1000, 0, M, 0);
+    Liste.SetPos(M, M, M, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Liste.DrvPos(), 1);
+    EXPECT_TRUE(WartenBis([] { return OffeneAntworten == 0; }, 1000));
+    // A command after the job waits for its own reply, refused here.
+    Link->BeimSchreiben = [this](const QByteArray &d) {
+        if (d.endsWith('\r'))
+            Link->Einspeisen("!9\r\n");
+    };
+    EXPECT_FALSE(Treiber->Kuehlung(1));
+    AntworteImmer();
+    EXPECT_TRUE(Treiber->Kuehlung(0));
+}
+
 TEST_F(FrsCodeTest, EarlyStartGuard)
 {
     Verbunden = true;
