@@ -180,6 +180,17 @@ public:
     // CMatrix and CTasche, or drops them; the contour must be computed first.
     void BerechneTascheFraesbahn();
 
+    // Move lists
+    // Refills the three move lists from the milling geometry, pass by pass.
+    void UI_DrvFrsBahnBerechnen();
+    // One pass over punkte from depth a reached to depth b, into FrsCode.
+    void UI_DrvFrsBahn(const std::vector<PosGCodeStruct> &punkte, int32_t a, int32_t b);
+    // Plunge from height s to depth b along the start of punkte (ramp setting h).
+    void UI_DrvEintauchen(const std::vector<PosGCodeStruct> &punkte, int32_t s, int32_t b, int32_t h);
+    void UI_DrvLaserBahn(const std::vector<PosGCodeStruct> &punkte, int32_t a, int32_t b);
+    // Rapid to (x, y) without Z, into FrsCode.
+    void FraesenAnfang(int32_t x, int32_t y);
+
 private:
     // The tool list's entry for mWkzNr (CWkz when the number is not in the list).
     const ClassWkz *ListenWkz() const;

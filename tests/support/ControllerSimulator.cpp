@@ -301,9 +301,12 @@ void ControllerSimulator::BefehlAusfuehren(const QByteArray &zeile)
             m_Ausg[size_t(nr)] = v;
         if (nr == 1) {
             // The magazine lid: input 1 reports it closed, input 2 open.
-            Spaeter(m_Opt.DeckelMs, [this, v] {
-                Schreiben(v ? "<10,21\r\n" : "<11,20\r\n");
-            });
+            if (m_DeckelKlemmt)
+                Spaeter(m_Opt.DeckelMs, [this] { Schreiben("<10,20\r\n"); });
+            else
+                Spaeter(m_Opt.DeckelMs, [this, v] {
+                    Schreiben(v ? "<10,21\r\n" : "<11,20\r\n");
+                });
         }
         return;
     }
@@ -674,6 +677,12 @@ void ControllerSimulator::Eingang(char buchstabe, int zustand)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     Schreiben(QByteArray("<") + buchstabe + QByteArray::number(zustand) + "\r\n");
+}
+
+void ControllerSimulator::DeckelKlemmt(bool an)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_DeckelKlemmt = an;
 }
 
 void ControllerSimulator::SetOptionen(const Optionen &o)

@@ -82,6 +82,7 @@ public:
     void Schweigen(bool an);                         // no output at all, keep-alives included
     void LeitungSchliessen();                        // closes the line from the controller's side
     void Eingang(char buchstabe, int zustand);       // sets an input and reports it
+    void DeckelKlemmt(bool an);                      // the lid leaves its end position but never reaches the other
     void SetOptionen(const Optionen &o);
 
 private:
@@ -157,4 +158,5 @@ private:
     bool m_DumpOhneEnde = false;
     bool m_OhneAntwort = false;
     bool m_Schweigen = false;
+    bool m_DeckelKlemmt = false;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The composite moves that bring the machine to a known place, at safe height,
+// and the guarded entry to homing. Each runs synchronously and reports success;
+// a failed step sends nothing further.
+
+#include "model/PosStruct.h"
+
+#include <cstdint>
+
+bool MaschWarteBisSteht();
+bool ZSicherAnfahren();
+bool WkzWechselPosAnfahren();
+bool WkzKorPosAnfahren();
+bool ZurPositionFahren();
+// The project's zero-point teach-in position; the form without argument asks
+// NullpunktTeachPosLesen.
+bool NullpunktAnfahren(const PosStruct &teachPos);
+bool NullpunktAnfahren();
+bool ParkPosAnfahren();
+// axes: 0 X, 1 Y, 2 Z, 3 Y then X, 4 Z then Y then X.
+bool ReferenzfahrtStarten(int32_t achsen);
+
+// Installs the sequences the driver calls (tool measuring goes to its position
+// through WkzKorPosAnfahren). Call again after the hooks were reset.
+void SequenzenAnmelden();

@@ -1,0 +1,131 @@
+#pragma once
+// Shared fixture of the sequence tests: the driver connected to the controller
+// simulator over a real pseudo-terminal, a machine with a three-station magazine
+// along Y beyond the free-travel border X 500, tools 1..3 in stations 1..3,
+// the lid closed and the spindle out of the magazine.
+
+#include "DrvTestHilfe.h"
+
+#include "app/Pfade.h"
+#include "machine/PositionierSequenzen.h"
+#include "machine/SequenzHilfe.h"
+#include "machine/WkzWechselSequenzen.h"
+#include "model/tools/ClassWkzWechsler.h"
+#include "platform/SerialLinkQt.h"
+#include "storage/MaschDateien.h"
+#include "support/ControllerSimulator.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+class SeqTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Beenden = false;
+        MaschZustandZuruecksetzen();
+        MaschUI = {};
+        SequenzenAnmelden();
+        WwPanels = {};
+        ProtokollListe.clear();
+        if (ScriptDialoge::Aktiv())
+            ScriptDialoge::Aktiv()->Leeren();
+        FrsWkz.reset();
+        m_AltDat = PfadDat;
+        PfadDat = m_Tmp.path() + "/";
+        AktMasch = std::make_shared<ClassMaschine>(0);
+        ClassMaschine &m = *AktMasch;
+        m.VerfahrWegMax = {600000, 400000, 100500};
+        m.Steigung = {5000, 5000, 4000};
+        m.StepsUmdr = {400, 400, 800};
+        m.DrehRichtung = {0, 0, 0};
+        m.RefPosEcke = {0, 1, 1};
+        m.VorschStart = {2000, 1000, 500};
+        m.VorschEil = {50000, 50000, 20000};
+        m.VorschRef = {10000, 10000, 5000};
+        m.Beschleunig = {100, 100, 50};
+        m.CMotFrs->HochlaufDauer = 2;
+        m.CMotFrs->PwmFreq = 500;
+        m.WkzWechselPos = {300000, 20000};
+        m.ParkPos = {10000, 390000};
+        m.WkzKorPos = {450000, 30000, 0};
+        ZSicher = 100500;
+
+        m_AltWw = WkzWechsler;
+        WkzWechsler = std::make_shared<ClassWkzWechsler>();
+        ClassWkzWechsler &ww = *WkzWechsler;
+        ww.Typ = 1;
+        ww.Format = 8; // stations along Y
+        ww.StationenSetzen(3);
+        ww.PosStationEcke = {550000, 100000};
+        ww.StatAbstand = 50000;
+        ww.PosMaxWegXY = 500000;
+        ww.PosAnfahrenXY = 530000;
+        ww.PosAnfahrenZ = 60000;
+        ww.PosAblageZ = 40000;
+        for (int32_t s = 1; s <= 3; ++s) {
+            WkzListe[size_t(s)]->WkzTyp(1);
+            ww.WkzEintragen(s, s);
+        }
+
+        ASSERT_TRUE(Sim.Starten());
+        m.ComName = Sim.PtyPfad();
+        Seriell = std::make_shared<SerialLinkQt>();
+        Treiber = std::make_shared<ClassCncNorlu>();
+        Drv = Treiber;
+        Treiber->VerbindungTesten();
+        QThread::msleep(50);
+        ASSERT_TRUE(Verbunden);
+        ASSERT_TRUE(MaschEing);
+        // The lid is closed, the spindle out of the magazine.
+        Sim.Eingang('1', 1);
+        Sim.Eingang('3', 0);
+        ASSERT_TRUE(WartenBis([] { return MaschEing->Input(1) == 1; }, 1000));
+        Sim.ProtokollLeeren();
+        ProtokollListe.clear();
+    }
+
+    void TearDown() override
+    {
+        Drv.reset();
+        Treiber.reset();
+        if (Seriell)
+            Seriell->Schliessen();
+        Seriell.reset();
+        Sim.Stoppen();
+        AktMasch.reset();
+        MaschEing.reset();
+        WkzWechsler = m_AltWw;
+        MaschUI = {};
+        WwPanels = {};
+        DeckelFristUs = 3000000;
+        Beenden = false;
+        PfadDat = m_AltDat;
+    }
+
+    static ControllerSimulator::Optionen Schnell()
+    {
+        ControllerSimulator::Optionen o;
+        o.ZeitFaktor = 0.01;
+        o.DeckelMs = 100;
+        return o;
+    }
+
+    // Drives the machine to X, Y below the safe height and waits until it stands there.
+    void Dorthin(int32_t x, int32_t y)
+    {
+        ASSERT_TRUE(Drv->Pos(x, y, 50000, 1, false));
+        ASSERT_TRUE(MaschWarteBisSteht());
+        ASSERT_TRUE(WartenBis([&] { return PosMasch[0] == x && PosMasch[1] == y; }, 2000));
+        Sim.ProtokollLeeren();
+    }
+
+    ControllerSimulator Sim{Schnell()};
+    std::shared_ptr<ClassCncNorlu> Treiber;
+    QTemporaryDir m_Tmp;
+    QString m_AltDat;
+    std::shared_ptr<ClassWkzWechsler> m_AltWw;
+};
