@@ -4,6 +4,7 @@
 #include "common/Dict.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
+#include "machine/ClassFrsCode.h"
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
@@ -19,6 +20,9 @@ ClassPfad::ClassPfad()
     CDimKontur.Init();
     CDimFrsPfad.Init();
     CDimFrsBahn.Init();
+    ClsFrsBahnTasche = std::make_shared<ClassFrsCode>();
+    ClsFrsBahnSchrupp = std::make_shared<ClassFrsCode>();
+    ClsFrsBahnSchlicht = std::make_shared<ClassFrsCode>();
     GrpNr = 0;
     WkzNr(0);
     mWkzTiefe = -1;

@@ -5,6 +5,7 @@
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "drawing/ClassZeich.h"
+#include "machine/ClassFrsCode.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
 #include "storage/Geaendert.h"
@@ -89,6 +90,13 @@ TEST_F(PfadTest, ConstructorDefaults)
     EXPECT_EQ(p.CDimKontur, leer);
     EXPECT_EQ(p.CDimFrsPfad, leer);
     EXPECT_EQ(p.CDimFrsBahn, leer);
+    // Three separate, empty move lists.
+    for (const auto &l : {p.ClsFrsBahnTasche, p.ClsFrsBahnSchrupp, p.ClsFrsBahnSchlicht}) {
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->FrsDat.empty());
+    }
+    EXPECT_NE(p.ClsFrsBahnTasche, p.ClsFrsBahnSchrupp);
+    EXPECT_NE(p.ClsFrsBahnSchrupp, p.ClsFrsBahnSchlicht);
 }
 
 TEST_F(PfadTest, InitBuildsTheLineListAndTheTurnDirection)
