@@ -5,6 +5,8 @@
 #include "common/Zahl.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschZustand.h"
+#include "model/project/ClassNutzen.h"
+#include "model/project/ClassPrj.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
@@ -25,30 +27,16 @@ void ClassFrsCode::SetPos(int32_t x, int32_t y, int32_t z, int32_t code)
     FrsDat.push_back(LetztPos);
 }
 
-bool ClassFrsCode::PosPrjToMasch(PosGCodeStruct &e, const FrsPlatzStruct &p)
-{
-    if (p.Dreh < 0 || p.Dreh > 3)
-        return false;
-    int32_t x = e.X;
-    int32_t y = e.Y;
-    switch (p.Dreh) {
-    case 1: x = SubWrap(0, e.Y); y = e.X; break;
-    case 2: x = SubWrap(0, e.X); y = SubWrap(0, e.Y); break;
-    case 3: x = e.Y; y = SubWrap(0, e.X); break;
-    default: break;
-    }
-    const auto r = static_cast<size_t>(p.Dreh);
-    e.X = AddWrap(AddWrap(AddWrap(x, p.DrehOffsetX[r]), p.XP), p.MatPos[0]);
-    e.Y = AddWrap(AddWrap(AddWrap(y, p.DrehOffsetY[r]), p.YP), p.MatPos[1]);
-    return true;
-}
-
 bool ClassFrsCode::PosPrjToMasch(PosGCodeStruct &e) const
 {
-    if (!FrsPlatz)
+    if (!FrsNutzen || !AktPrj)
         return false;
-    const std::optional<FrsPlatzStruct> p = FrsPlatz();
-    return p && PosPrjToMasch(e, *p);
+    int32_t x = 0;
+    int32_t y = 0;
+    FrsNutzen->PosPrjToMasch(e.X, e.Y, x, y);
+    e.X = AddWrap(x, AktPrj->MatPos[0]);
+    e.Y = AddWrap(y, AktPrj->MatPos[1]);
+    return true;
 }
 
 int32_t ClassFrsCode::DrvPos()
@@ -69,7 +57,12 @@ int32_t ClassFrsCode::DrvPos()
         return 1;
     }
 
-    if (e.X != KeinWert && e.Y != KeinWert) {
+    // A plane position converts only as a pair; one axis alone has no place on the machine.
+    if ((e.X == KeinWert) != (e.Y == KeinWert)) {
+        ProtokollZeile("FrsCode XY unvollstaendig");
+        return -1;
+    }
+    if (e.X != KeinWert) {
         if (!PosPrjToMasch(e)) {
             ProtokollZeile("FrsCode ohne Nutzen");
             return -1;

@@ -7,29 +7,15 @@
 
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
-// Where the copy being milled lies on the machine: its rotation in quarter
-// turns, its place on the sheet, the offsets that bring a rotated copy back
-// into the first quadrant, and where the material sheet lies.
-struct FrsPlatzStruct
-{
-    int32_t Dreh = 0;
-    int32_t XP = 0;
-    int32_t YP = 0;
-    std::array<int32_t, 4> DrehOffsetX{};
-    std::array<int32_t, 4> DrehOffsetY{};
-    std::array<int32_t, 2> MatPos{};
-};
+class ClassNutzen;
 
-// Installed by the milling run: the placement of the copy it mills now. Without
-// it no entry with X and Y is sent, since its place on the machine is unknown.
-inline std::function<std::optional<FrsPlatzStruct>()> FrsPlatz;
+// The copy being milled; set by the milling run. Without it (or without a
+// project) no entry with X and Y is sent, since its place on the machine is unknown.
+inline std::shared_ptr<ClassNutzen> FrsNutzen;
 
 class ClassFrsCode
 {
@@ -44,8 +30,8 @@ public:
     int32_t DrvPos();
     void Init();
     void SetPos(int32_t x, int32_t y, int32_t z, int32_t code);
-    // Project X, Y of e to machine X, Y; false (e unchanged) without a valid placement.
-    static bool PosPrjToMasch(PosGCodeStruct &e, const FrsPlatzStruct &platz);
+    // Project X, Y of e to machine X, Y: the copy's turn and place, then the
+    // material's place. False (e unchanged) without a copy or a project.
     bool PosPrjToMasch(PosGCodeStruct &e) const;
     int32_t LastFrsDat() const { return static_cast<int32_t>(FrsDat.size()) - 1; }
     QStringList DebZeilen() const;

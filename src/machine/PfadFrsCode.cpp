@@ -11,6 +11,7 @@
 #include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "model/project/ClassPrj.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "toolpath/ClassTasche.h"
@@ -273,13 +274,12 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     }
 
     // Tabs only where the contour cuts the part free, not around a pocket.
-    const bool perfor = !CTasche && PrjPerfor;
+    const bool perfor = !CTasche && AktPrj;
     int32_t perforWeg = 0;
     int32_t perforTiefe = 0;
     if (perfor) {
-        const PrjPerforStruct pp = PrjPerfor();
-        perforWeg = CWkz->PerforWeg(pp.Breite);
-        perforTiefe = pp.Tiefe;
+        perforWeg = CWkz->PerforWeg(AktPrj->PerforBreite);
+        perforTiefe = AktPrj->PerforTiefe;
     }
     std::vector<PosGCodeStruct> schlicht;
     std::vector<PosGCodeStruct> schrupp;

@@ -8,6 +8,7 @@
 #include "machine/MaschOberflaeche.h"
 #include "machine/MaschZustand.h"
 #include "machine/SequenzHilfe.h"
+#include "model/project/ClassPrj.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkzWechsler.h"
@@ -159,9 +160,9 @@ bool NullpunktAnfahren(const PosStruct &p)
 
 bool NullpunktAnfahren()
 {
-    if (!NullpunktTeachPosLesen)
+    if (!AktPrj)
         return false;
-    return NullpunktAnfahren(NullpunktTeachPosLesen());
+    return NullpunktAnfahren(AktPrj->NullpunktTeachPos());
 }
 
 bool ReferenzfahrtStarten(int32_t achsen)

@@ -12,8 +12,8 @@ bool ZSicherAnfahren();
 bool WkzWechselPosAnfahren();
 bool WkzKorPosAnfahren();
 bool ZurPositionFahren();
-// The project's zero-point teach-in position; the form without argument asks
-// NullpunktTeachPosLesen.
+// The zero-point teach-in position (machine X, Y); the form without argument
+// takes the current project's.
 bool NullpunktAnfahren(const PosStruct &teachPos);
 bool NullpunktAnfahren();
 bool ParkPosAnfahren();

@@ -1,10 +1,7 @@
 #pragma once
 // Steps shared by the machine sequences.
 
-#include "model/PosStruct.h"
-
 #include <cstdint>
-#include <functional>
 
 // Lets pending work run (ms 0: one pass, else at least ms); false when closing.
 bool SeqEreignisse(int32_t ms);
@@ -13,6 +10,3 @@ bool SeqPos(int32_t x, int32_t y, int32_t z, int32_t art);
 // Input 3: the spindle stands in the magazine (true also when unknown).
 bool SeqSpindelImMagazin();
 bool SeqMagazinVorhanden();
-
-// The current project's zero-point teach-in position (machine X, Y); set by the project model.
-inline std::function<PosStruct()> NullpunktTeachPosLesen;

@@ -5,6 +5,8 @@
 #include "common/Sprache.h"
 #include "drawing/ClassZeich.h"
 #include "model/ClassPfad.h"
+#include "model/project/ClassPrj.h"
+#include "model/text/ClassText.h"
 #include "storage/EinstStruct.h"
 #include "toolpath/ClassMatrix.h"
 #include "toolpath/ListenZugriff.h"
@@ -43,7 +45,20 @@ void ZuGrossMelden(const ClassPfad &pfad, int64_t spalten, int64_t zeilen)
 
 const TaschePfadListe *InselKandidaten(const ClassPfad &tasche)
 {
-    return InselKandidatenQuelle ? InselKandidatenQuelle(tasche) : nullptr;
+    if (!AktPrj)
+        return nullptr;
+    if (tasche.IstSpezFkt != 4)
+        return &AktPrj->ClsPfad;
+    const auto &texte = AktPrj->ClsText;
+    if (tasche.TextNr < 0 || static_cast<size_t>(tasche.TextNr) >= texte.size() || !texte[static_cast<size_t>(tasche.TextNr)])
+        return nullptr;
+    // A text computes its pockets before it may be in the project: another
+    // text's letters at that number must not become its islands.
+    const auto &pfade = texte[static_cast<size_t>(tasche.TextNr)]->ClsPfad;
+    for (const auto &p : pfade)
+        if (p.get() == &tasche)
+            return &pfade;
+    return nullptr;
 }
 
 void ClassTasche::Berechnen()

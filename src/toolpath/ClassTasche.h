@@ -14,7 +14,6 @@
 #include "toolpath/TascheMatrixStruct.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,9 +77,8 @@ private:
     bool SucheStartAb(int32_t abRow, int32_t &col, int32_t &row) const;
 };
 
-// The paths among which a pocket looks for its islands: the project's paths, or
-// for a stroke path of a text the paths of that text. Null when there is none.
+// The paths among which a pocket looks for its islands: the current project's
+// paths, or for a stroke path of a text the paths of that text. Null when there
+// is no project, or the text is not (or no longer) the one holding the path.
 using TaschePfadListe = std::vector<std::shared_ptr<ClassPfad>>;
 const TaschePfadListe *InselKandidaten(const ClassPfad &tasche);
-// Until the project model provides the lists, they come from here (tests set it).
-inline std::function<const TaschePfadListe *(const ClassPfad &tasche)> InselKandidatenQuelle;

@@ -180,15 +180,14 @@ void ClassTasche::KonvertMatrixpos2mm()
 {
     const int32_t z = CPT ? CPT->WkzTiefe() : 0;
     for (auto &bahn : CFrsBahn) {
-        bahn->PosMM.assign(bahn->Pos.size(), PosGCodeStruct{});
-        for (size_t t = 0; t < bahn->Pos.size(); ++t) {
-            const PosStruct &p = bahn->Pos[t];
-            auto &mm = bahn->PosMM[t];
-            // A point outside the raster cannot come from the builders; keep it at the origin cell.
-            mm.X = p.X >= 0 && static_cast<size_t>(p.X) < PosX.size() ? PosX[static_cast<size_t>(p.X)] : 0;
-            mm.Y = p.Y >= 0 && static_cast<size_t>(p.Y) < PosY.size() ? PosY[static_cast<size_t>(p.Y)] : 0;
-            mm.Z = z;
-            mm.Code = 0;
+        bahn->PosMM.clear();
+        bahn->PosMM.reserve(bahn->Pos.size());
+        for (const PosStruct &p : bahn->Pos) {
+            // The builders give only cells of the raster; any other point is left
+            // out rather than sent somewhere at milling depth.
+            if (p.X < 0 || p.Y < 0 || static_cast<size_t>(p.X) >= PosX.size() || static_cast<size_t>(p.Y) >= PosY.size())
+                continue;
+            bahn->PosMM.push_back({PosX[static_cast<size_t>(p.X)], PosY[static_cast<size_t>(p.Y)], z, 0});
         }
     }
 }

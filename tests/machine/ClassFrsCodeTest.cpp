@@ -4,6 +4,8 @@
 #include "DrvTestHilfe.h"
 
 #include "machine/ClassFrsCode.h"
+#include "model/project/ClassNutzen.h"
+#include "model/project/ClassPrj.h"
 
 namespace {
 
@@ -19,18 +21,36 @@ protected:
         AktMasch->RefPosEcke = {0, 0, 0};
         ZKorrektur = 0;
         AntworteImmer();
-        Platz = FrsPlatzStruct{};
-        FrsPlatz = [this] { return std::optional<FrsPlatzStruct>(Platz); };
+        m_AltPrj = AktPrj;
+        AktPrj = std::make_shared<ClassPrj>();
+        FrsNutzen = std::make_shared<ClassNutzen>();
+        DrehOffsetX = {};
+        DrehOffsetY = {};
     }
     void TearDown() override
     {
-        FrsPlatz = nullptr;
+        FrsNutzen.reset();
+        AktPrj = m_AltPrj;
+        DrehOffsetX = {};
+        DrehOffsetY = {};
         ZKorrektur = 0;
         DrvTest::TearDown();
     }
 
-    FrsPlatzStruct Platz;
+    // A copy at (xp, yp) turned by dreh, the material at (mx, my).
+    static void Platz(int32_t dreh, int32_t xp, int32_t yp, std::array<int32_t, 4> ox, std::array<int32_t, 4> oy,
+                      int32_t mx, int32_t my)
+    {
+        FrsNutzen->Dreh = dreh;
+        FrsNutzen->XP = xp;
+        FrsNutzen->YP = yp;
+        DrehOffsetX = ox;
+        DrehOffsetY = oy;
+        AktPrj->MatPos = {mx, my};
+    }
+
     ClassFrsCode Liste;
+    std::shared_ptr<ClassPrj> m_AltPrj;
 };
 
 TEST_F(FrsCodeTest, ListIsSentEntryByEntryUntilItsEnd)
@@ -72,7 +92,7 @@ TEST_F(FrsCodeTest, ProjectToMachineCoordinates)
         {3, 2000 + 102 + 5000 + 20000, -1000 + 202 + 7000 + 30000},
     };
     for (const Fall &f : faelle) {
-        Platz = {f.Dreh, 5000, 7000, {100, 100000, 101, 102}, {200, 300, 201, 202}, {20000, 30000}};
+        Platz(f.Dreh, 5000, 7000, {100, 100000, 101, 102}, {200, 300, 201, 202}, 20000, 30000);
         PosGCodeStruct e{1000, 2000, 3000, 1};
         ASSERT_TRUE(Liste.PosPrjToMasch(e)) << f.Dreh;
         EXPECT_EQ(e.X, f.X) << f.Dreh;
@@ -80,8 +100,8 @@ TEST_F(FrsCodeTest, ProjectToMachineCoordinates)
         EXPECT_EQ(e.Z, 3000);
         EXPECT_EQ(e.Code, 1);
     }
-    // A rotation outside 0..3 is no placement at all.
-    Platz.Dreh = 4;
+    // No copy: no place on the machine.
+    FrsNutzen.reset();
     PosGCodeStruct e{1000, 2000, 3000, 1};
     EXPECT_FALSE(Liste.PosPrjToMasch(e));
     EXPECT_EQ(e.X, 1000);
@@ -92,7 +112,7 @@ TEST_F(FrsCodeTest, SentEntriesCarryMachineCoordinatesAndMotorOffset)
     FrsWkz = std::make_shared<ClassWkz>(1);
     FrsWkz->CMot = std::make_shared<ClassMotor>(2);
     FrsWkz->CMot->Offset = {-300, 400};
-    Platz = {1, 5000, 0, {0, 100000, 0, 0}, {0, 0, 0, 0}, {20000, 0}};
+    Platz(1, 5000, 0, {0, 100000, 0, 0}, {0, 0, 0, 0}, 20000, 0);
     Liste.SetPos(1000, 2000, M, 1);
     EXPECT_EQ(Liste.DrvPos(), 1);
     EXPECT_EQ(PosGesendet[0], 123000 - 300);
@@ -128,6 +148,25 @@ TEST_F(FrsCodeTest, LaserLinesGoStraightToTheLine)
     EXPECT_EQ(Liste.PosIdx, 1);
 }
 
+TEST_F(FrsCodeTest, LaserLinesLeaveTheDriverInStep)
+{
+    MaschUI.IndexButMenu = [] { return 5; };
+    Liste.SetPos(M, M, M, 3);
+    Liste.SetPos(1000, 0, M, 0);
+    Liste.SetPos(M, M, M, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Liste.DrvPos(), 1);
+    EXPECT_TRUE(WartenBis([] { return OffeneAntworten == 0; }, 1000));
+    // A command after the job waits for its own reply, refused here.
+    Link->BeimSchreiben = [this](const QByteArray &d) {
+        if (d.endsWith('\r'))
+            Link->Einspeisen("!9\r\n");
+    };
+    EXPECT_FALSE(Treiber->Kuehlung(1));
+    AntworteImmer();
+    EXPECT_TRUE(Treiber->Kuehlung(0));
+}
+
 TEST_F(FrsCodeTest, EarlyStartGuard)
 {
     Verbunden = true;
@@ -153,16 +192,22 @@ TEST_F(FrsCodeTest, EarlyStartGuard)
 
 TEST_F(FrsCodeTest, WithoutPlacementOrDriverNothingIsSent)
 {
-    FrsPlatz = nullptr;
+    AktPrj.reset();
     Liste.SetPos(1000, 0, M, 1);
     EXPECT_EQ(Liste.DrvPos(), -1);
     EXPECT_EQ(Liste.PosIdx, 1);
     EXPECT_TRUE(Zeilen().isEmpty());
 
+    // X without Y would go out unconverted.
+    AktPrj = std::make_shared<ClassPrj>();
+    Liste.SetPos(1000, M, M, 0);
+    EXPECT_EQ(Liste.DrvPos(), -1);
+    EXPECT_TRUE(Zeilen().isEmpty());
+
     Liste.SetPos(M, M, 1000, 0);
     Drv.reset();
     EXPECT_EQ(Liste.DrvPos(), -1);
-    EXPECT_EQ(Liste.PosIdx, 2);
+    EXPECT_EQ(Liste.PosIdx, 3);
 }
 
 TEST_F(FrsCodeTest, DebugLines)

@@ -4,6 +4,7 @@
 #include "common/Zahl.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/PfadFrsCode.h"
+#include "model/project/ClassPrj.h"
 #include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
@@ -103,13 +104,22 @@ protected:
         Pfad->WkzRueckzug = -5000;
         Liste = std::make_shared<ClassFrsCode>();
         FrsCode = Liste;
-        PrjPerfor = nullptr;
+        m_AltPrj = AktPrj;
+        AktPrj.reset();
     }
     void TearDown() override
     {
         FrsCode.reset();
         AktMasch.reset();
-        PrjPerfor = nullptr;
+        AktPrj = m_AltPrj;
+    }
+
+    // A project whose tabs are 3000 deep, of the narrowest width.
+    static void PrjMitStegen()
+    {
+        AktPrj = std::make_shared<ClassPrj>();
+        AktPrj->PerforBreite = 0;
+        AktPrj->PerforTiefe = 3000;
     }
 
     void Vecs(const std::vector<PosStruct> &pkt)
@@ -125,6 +135,7 @@ protected:
 
     std::shared_ptr<ClassPfad> Pfad;
     std::shared_ptr<ClassFrsCode> Liste;
+    std::shared_ptr<ClassPrj> m_AltPrj;
 };
 
 const auto Dreieck = Punkte({{0, 0, 4000}, {10000, 0, 4000}, {10000, 10000, 4000}});
@@ -484,7 +495,7 @@ TEST_F(PfadFrsCodeTest, TabsOfTheProjectAreLeftStanding)
     Pfad->WkzFrsPos = -1;
     Pfad->Init();
     Pfad->BerechneFrsBahn();
-    PrjPerfor = [] { return PrjPerforStruct{0, 3000}; };
+    PrjMitStegen();
     Pfad->UI_DrvFrsBahnBerechnen();
     std::vector<PosGCodeStruct> mitSteg;
     Pfad->KonvFrsb2Pos(1, mitSteg, true, WkzListe[7]->PerforWeg(0), 3000);
@@ -497,8 +508,8 @@ TEST_F(PfadFrsCodeTest, TabsOfTheProjectAreLeftStanding)
     EXPECT_EQ(std::count(e.begin(), e.end(), EilZ(3000)), stege);
     EXPECT_EQ(std::count(e.begin(), e.end(), VorZ(4000)), 1 + stege);
 
-    // Without the project's settings the contour has no tabs.
-    PrjPerfor = nullptr;
+    // Without a project the contour has no tabs.
+    AktPrj.reset();
     Pfad->UI_DrvFrsBahnBerechnen();
     const auto ohne = Eintraege(*Pfad->ClsFrsBahnSchlicht);
     EXPECT_EQ(std::count(ohne.begin(), ohne.end(), EilZ(3000)), 0);
@@ -525,7 +536,7 @@ TEST_F(PfadFrsCodeTest, PocketTracksDepthByDepthThenTheContour)
     Pfad->Init();
     Pfad->BerechneFrsBahn();
     Pfad->CTasche = ZweiBahnen();
-    PrjPerfor = [] { return PrjPerforStruct{0, 3000}; };
+    PrjMitStegen();
     Pfad->UI_DrvFrsBahnBerechnen();
     EXPECT_EQ(Eintraege(*Pfad->ClsFrsBahnTasche),
               (std::vector<E>{Eil(2000, 2000), EilZ(-500), VorZ(2000), Vor(8000, 2000), EilZ(-5000),

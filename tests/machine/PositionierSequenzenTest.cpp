@@ -3,6 +3,8 @@
 
 #include "SeqSimHilfe.h"
 
+#include "model/project/ClassPrj.h"
+
 namespace {
 
 TEST_F(SeqTest, FixedPositionsAtSafeHeight)
@@ -58,8 +60,11 @@ TEST_F(SeqTest, ZeroPointRangeIsCheckedBeforeAnyMove)
     EXPECT_TRUE(NullpunktAnfahren(PosStruct{500000, 400000})); // the free-travel border is the limit
     EXPECT_EQ(Sim.Zeilen(), (QStringList{"%TZ100.5E", "%TX500Y400E"}));
     EXPECT_FALSE(AnFesterPos);
-    NullpunktTeachPosLesen = nullptr;
+    // Without a project there is no zero point to go to.
+    auto alt = AktPrj;
+    AktPrj.reset();
     EXPECT_FALSE(NullpunktAnfahren());
+    AktPrj = alt;
 }
 
 TEST_F(SeqTest, HomingIsRefusedInTheMagazineAndWithoutConnection)

@@ -38,6 +38,16 @@ TEST_F(SeqTest, FetchThroughTheLid)
     EXPECT_TRUE(Sim.Zeilen().isEmpty()); // Z stands at the safe height: nothing to send
 }
 
+TEST_F(SeqTest, FromInsideTheMagazineZoneBackToTheBorderFirst)
+{
+    Dorthin(560000, 300000);
+    EXPECT_TRUE(WkzHolen(2));
+    const QStringList z = Sim.Zeilen();
+    ASSERT_GE(z.size(), 4);
+    EXPECT_EQ(z.mid(0, 4), (QStringList{"%TZ100.5E", "%TX500E", "%TY150E", ">11"}));
+    EXPECT_EQ(WkzWechsler->WkzImMotor, 2);
+}
+
 TEST_F(SeqTest, ChangePutsTheOldToolBackFirst)
 {
     WkzWechsler->WkzImMotor = 1;

@@ -8,6 +8,8 @@
 #include "drawing/ClassZeich.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/project/ClassPrj.h"
+#include "model/text/ClassText.h"
 #include "storage/EinstStruct.h"
 
 #include <gtest/gtest.h>
@@ -57,18 +59,20 @@ int32_t WertBei(const ClassTasche &t, int32_t x, int32_t y)
 class TascheTest : public ::testing::Test
 {
 protected:
-    TaschePfadListe pfade;
     std::shared_ptr<ClassMaschine> altMasch = AktMasch;
+    std::shared_ptr<ClassPrj> altPrj = AktPrj;
+    TaschePfadListe *liste = nullptr;
 
     void SetUp() override
     {
-        InselKandidatenQuelle = [this](const ClassPfad &) { return &pfade; };
+        AktPrj = std::make_shared<ClassPrj>();
+        liste = &AktPrj->ClsPfad;
         ProtokollListe.clear();
         ScriptDialoge::Aktiv()->Leeren();
     }
     void TearDown() override
     {
-        InselKandidatenQuelle = nullptr;
+        AktPrj = altPrj;
         AktMasch = altMasch;
     }
 
@@ -86,13 +90,13 @@ protected:
     {
         auto p = GeschlossenerPfad(std::move(punkte), radius, true, 1, typ);
         p->Tasche = modus;
-        pfade.push_back(p);
+        liste->push_back(p);
         return p;
     }
     std::shared_ptr<ClassPfad> Insel(std::vector<PosStruct> punkte, int32_t radius = 1000, int32_t typ = 1)
     {
-        auto p = GeschlossenerPfad(std::move(punkte), radius, false, static_cast<int32_t>(pfade.size()) + 1, typ);
-        pfade.push_back(p);
+        auto p = GeschlossenerPfad(std::move(punkte), radius, false, static_cast<int32_t>(liste->size()) + 1, typ);
+        liste->push_back(p);
         return p;
     }
 };
@@ -168,7 +172,7 @@ TEST_F(TascheTest, IslandsByPocketMode)
         {"helix", 5, ZelleOffen, ZelleOffen, ZelleOffen},
     };
     for (const auto &f : faelle) {
-        pfade.clear();
+        liste->clear();
         auto p = Tasche(Rechteck(0, 0, 60000, 40000), f.modus, 100, 6);
         Insel(Rechteck(15000, 10000, 45000, 30000), 100, 6);
         Insel(Rechteck(25000, 17000, 35000, 23000), 100, 6);
@@ -203,7 +207,7 @@ TEST_F(TascheTest, WhatIsNoIsland)
         {"fret row", [](ClassPfad &k) { k.IstSpezFkt = 1; }},
     };
     for (const auto &f : faelle) {
-        pfade.clear();
+        liste->clear();
         auto p = Tasche(Rechteck(0, 0, 60000, 40000), 2, 100, 6);
         auto k = Insel(Rechteck(15000, 10000, 45000, 30000), 100, 6);
         f.aendern(*k);
@@ -212,7 +216,7 @@ TEST_F(TascheTest, WhatIsNoIsland)
     }
 
     // A bean whose box lies inside but whose outline crosses the pocket's.
-    pfade.clear();
+    liste->clear();
     auto p = Tasche({{0, 0}, {60000, 0}, {60000, 40000}, {40000, 40000}, {40000, 10000}, {20000, 10000},
                      {20000, 40000}, {0, 40000}},
                     2, 100, 6);
@@ -226,7 +230,7 @@ TEST_F(TascheTest, GraverIslandsNeedTheSameDepth)
 {
     Laser();
     for (const int32_t tiefe : {3000, 2000}) {
-        pfade.clear();
+        liste->clear();
         auto p = Tasche(Rechteck(0, 0, 60000, 40000), 2, 100, 2);
         auto k = Insel(Rechteck(15000, 10000, 45000, 30000), 100, 2);
         k->mWkzTiefe = tiefe;
@@ -236,7 +240,7 @@ TEST_F(TascheTest, GraverIslandsNeedTheSameDepth)
             << tiefe;
     }
     // A cutter island may lie at another depth.
-    pfade.clear();
+    liste->clear();
     auto p = Tasche(Rechteck(0, 0, 60000, 40000), 2, 500);
     auto k = Insel(Rechteck(15000, 10000, 45000, 30000), 500);
     k->mWkzTiefe = 1000;
@@ -271,19 +275,27 @@ TEST_F(TascheTest, AnEditedIslandIsRasterisedAgain)
 TEST_F(TascheTest, TextPocketFindsIslandsAmongItsOwnText)
 {
     Laser();
-    TaschePfadListe textPfade;
-    InselKandidatenQuelle = [&](const ClassPfad &t) { return t.IstSpezFkt == 4 ? &textPfade : &pfade; };
+    auto text = std::make_shared<ClassText>();
+    AktPrj->ClsText = {std::make_shared<ClassText>(), text};
     auto o = GeschlossenerPfad(Rechteck(0, 0, 30000, 40000), 100, true, 1, 6);
     o->IstSpezFkt = 4;
+    o->TextNr = 1;
     o->Tasche = 2;
     auto innen = GeschlossenerPfad(Rechteck(10000, 10000, 20000, 30000), 100, false, 2, 6);
     innen->IstSpezFkt = 4;
-    pfade = {o, innen};
+    innen->TextNr = 1;
+    *liste = {o, innen};
     o->BerechneTascheFraesbahn();
     EXPECT_EQ(WertBei(*o->CTasche, 15000, 20000), ZelleOffen); // not in the text
-    textPfade = {o, innen};
+    text->ClsPfad = {innen};
+    o->BerechneTascheFraesbahn();
+    EXPECT_EQ(WertBei(*o->CTasche, 15000, 20000), ZelleOffen); // the text does not hold the pocket
+    text->ClsPfad = {o, innen};
     o->BerechneTascheFraesbahn();
     EXPECT_EQ(WertBei(*o->CTasche, 15000, 20000), ZelleLeer);
+    o->TextNr = 7;
+    o->BerechneTascheFraesbahn();
+    EXPECT_EQ(WertBei(*o->CTasche, 15000, 20000), ZelleOffen);
 }
 
 TEST_F(TascheTest, LaserStrokesKeepTheirBuildOrder)

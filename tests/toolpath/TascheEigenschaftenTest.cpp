@@ -7,6 +7,7 @@
 
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/project/ClassPrj.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ TEST_P(TascheEigenschaften, TracksStayClearAndCoverThePocket)
     std::uniform_int_distribution<int32_t> radius(300, 1500);
     std::uniform_real_distribution<double> eins(0.0, 1.0);
     const auto altMasch = AktMasch;
+    const auto altPrj = AktPrj;
     AktMasch = std::make_shared<ClassMaschine>(0);
     AktMasch->CMotLaser = std::make_shared<ClassMotor>(2);
 
@@ -107,8 +109,8 @@ TEST_P(TascheEigenschaften, TracksStayClearAndCoverThePocket)
         aussen.gegenUhr = runde % 3 != 0;
         const auto umriss = ZufallsKontur(zufall, aussen);
 
-        TaschePfadListe pfade;
-        InselKandidatenQuelle = [&](const ClassPfad &) { return &pfade; };
+        AktPrj = std::make_shared<ClassPrj>();
+        TaschePfadListe &pfade = AktPrj->ClsPfad;
         auto tasche = GeschlossenerPfad(umriss, r, true, 1, f.typ);
         tasche->Tasche = f.modus;
         pfade.push_back(tasche);
@@ -159,7 +161,7 @@ TEST_P(TascheEigenschaften, TracksStayClearAndCoverThePocket)
         }
         EXPECT_EQ(Bedeckt(t), soll) << "round " << runde;
     }
-    InselKandidatenQuelle = nullptr;
+    AktPrj = altPrj;
     AktMasch = altMasch;
 }
 

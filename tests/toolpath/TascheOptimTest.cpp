@@ -208,6 +208,12 @@ TEST(TascheOptim, ConversionToMicrometres)
     ASSERT_EQ(t.CFrsBahn[1]->PosMM.size(), 1u);
     EXPECT_EQ(t.CFrsBahn[1]->PosMM[0].X, -4900);
 
+    // A point off the raster is not sent anywhere.
+    Setzen(t, {{{3, 0}, {10, 0}, {3, -1}, {4, 4}}});
+    t.KonvertMatrixpos2mm();
+    ASSERT_EQ(t.CFrsBahn[0]->PosMM.size(), 2u);
+    EXPECT_EQ(t.CFrsBahn[0]->PosMM[1].X, -2100);
+
     auto bahn = Bahn({{1, 1}, {2, 2}, {3, 3}});
     bahn->Drehen();
     EXPECT_EQ(bahn->Pos, (Punkte{{3, 3}, {2, 2}, {1, 1}}));

@@ -9,6 +9,7 @@
 
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/project/ClassPrj.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,8 +45,9 @@ void Tasche(benchmark::State &state, int32_t typ, int32_t fraeserRadius = 1500)
     AktMasch->CMotLaser->LaserPoint = {200, 200};
     const int32_t radius = typ == 6 ? 100 : fraeserRadius;
 
-    TaschePfadListe pfade;
-    InselKandidatenQuelle = [&](const ClassPfad &) { return &pfade; };
+    const auto altPrj = AktPrj;
+    AktPrj = std::make_shared<ClassPrj>();
+    TaschePfadListe &pfade = AktPrj->ClsPfad;
     auto tasche = GeschlossenerPfad(Umriss(), radius, true, 1, typ);
     tasche->Tasche = 2;
     pfade.push_back(tasche);
@@ -79,7 +81,7 @@ void Tasche(benchmark::State &state, int32_t typ, int32_t fraeserRadius = 1500)
     state.counters["raster_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.counters["zellen"] = static_cast<double>(tasche->CTasche->MaxCol + 1) * (tasche->CTasche->MaxRow + 1);
     state.counters["bahnen"] = static_cast<double>(bahnen);
-    InselKandidatenQuelle = nullptr;
+    AktPrj = altPrj;
     AktMasch = alt;
 }
 
