@@ -162,8 +162,9 @@ TEST_F(TextTest, FilledTextClearsItsGlyphsAsPockets)
         ASSERT_EQ(t.ClsPfad.size(), 2u);
         EXPECT_EQ(t.ClsPfad[0]->CTasche, nullptr) << gefuellt;
         EXPECT_EQ(t.ClsPfad[1]->CTasche != nullptr, gefuellt == 1) << gefuellt;
-        if (gefuellt)
+        if (gefuellt) {
             EXPECT_FALSE(t.ClsPfad[1]->CTasche->CFrsBahn.empty()); // tracks inside the square
+        }
     }
 }
 
