@@ -116,6 +116,16 @@ bool ClassCncNorlu::ZeileSchreiben(const QString &text)
     return true;
 }
 
+bool ClassCncNorlu::SendenOhneWarten(const QString &text)
+{
+    if (!ZeileSchreiben(text)) {
+        ProtokollZeile("SendErr " + text);
+        return false;
+    }
+    LetzteSendeZeile = text;
+    return true;
+}
+
 void ClassCncNorlu::EchtzeitSchreiben(int code)
 {
     if (Seriell && Seriell->IstOffen())

@@ -25,6 +25,7 @@ public:
     void Constructor();
     bool Init() override;
     bool SendenWarte(const QString &text, int32_t timeoutMs, bool unbenutzt = false) override;
+    bool SendenOhneWarten(const QString &text) override;
     void StatusAnzeigen(const QString &) override {}
     bool FrsMotor(const ClassMotor *motor) override;
     bool Kuehlung(int32_t n) override;

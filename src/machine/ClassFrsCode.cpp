@@ -46,14 +46,11 @@ int32_t ClassFrsCode::DrvPos()
     PosGCodeStruct e = FrsDat[static_cast<size_t>(PosIdx)];
     ++PosIdx;
 
-    // Laser lines carry no coordinates; they go out as they are.
+    // Laser lines carry no coordinates; they go out as they are, through the
+    // driver so their acknowledgements stay matched to their lines.
     if (e.Code == 3 || e.Code == 2) {
-        const QByteArray zeile = e.Code == 3 ? ">E\r" : ">A\r";
-        if (!Seriell || !Seriell->IstOffen() || !Seriell->Schreiben(zeile)) {
-            ProtokollZeile("SendErr " + QString::fromLatin1(zeile.left(2)));
+        if (!Drv || !Drv->SendenOhneWarten(e.Code == 3 ? ">E" : ">A"))
             return -1;
-        }
-        ++OffeneAntworten;
         return 1;
     }
 

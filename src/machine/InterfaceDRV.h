@@ -21,6 +21,8 @@ public:
     virtual bool Init() = 0;
     virtual bool FrsMotor(const ClassMotor *motor) = 0;
     virtual bool SendenWarte(const QString &text, int32_t timeoutMs, bool unbenutzt) = 0;
+    // Writes one command line without waiting; its acknowledgement is counted like any other.
+    virtual bool SendenOhneWarten(const QString &text) = 0;
     virtual bool Kuehlung(int32_t n) = 0;
     virtual bool WkzKorrektur() = 0;
     virtual void Vorschub(int32_t xy, int32_t z) = 0;

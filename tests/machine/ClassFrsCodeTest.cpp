@@ -167,6 +167,20 @@ TEST_F(FrsCodeTest, LaserLinesLeaveTheDriverInStep)
     EXPECT_TRUE(Treiber->Kuehlung(0));
 }
 
+TEST_F(FrsCodeTest, AWaitedCommandDoesNotTakeAnOutstandingLaserReply)
+{
+    Link->BeimSchreiben = nullptr; // the laser line stays unanswered for now
+    Liste.SetPos(M, M, M, 3);
+    ASSERT_EQ(Liste.DrvPos(), 1);
+    // The laser's late acknowledgement comes first, then the refusal of the
+    // command: the command must see its own refusal.
+    Link->BeimSchreiben = [this](const QByteArray &d) {
+        if (d.endsWith('\r'))
+            Link->Einspeisen("&\r\n!9\r\n");
+    };
+    EXPECT_FALSE(Treiber->Kuehlung(1));
+}
+
 TEST_F(FrsCodeTest, EarlyStartGuard)
 {
     Verbunden = true;

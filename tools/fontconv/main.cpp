@@ -57,6 +57,9 @@ void VorschauZeichnen(QPainter &p, const GlyphTabelle &tab, int y0, const QStrin
 
 int main(int argc, char *argv[])
 {
+    // Never shows a window; the preview only paints into a picture.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString vorschau;

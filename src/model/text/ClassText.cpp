@@ -8,6 +8,8 @@
 #include "drawing/Grafik.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "model/project/ClassGruppe.h"
+#include "model/project/ClassPrj.h"
 #include "model/text/FontListe.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
@@ -101,6 +103,26 @@ void ClassText::BerechneFrsBahn()
     if (Gefuellt == 1)
         for (auto &p : ClsPfad)
             p->BerechneTascheFraesbahn();
+}
+
+void ClassText::Aufloesen()
+{
+    if (!AktPrj)
+        return;
+    std::shared_ptr<ClassGruppe> grp = AktPrj->AddGruppe();
+    AktGrp = grp;
+    grp->GrpName = "Txt_" + Txt.left(8);
+    grp->IstSpezFkt = 0;
+    grp->GrpPos = Pos;
+    for (const auto &p : ClsPfad) {
+        if (!p)
+            continue;
+        AktPrj->ClsPfad.push_back(p);
+        p->GrpNr = grp->GrpNr;
+        p->IstSpezFkt = 0;
+    }
+    AktPrj->NummerierePfade();
+    grp->MinMaxErmitteln();
 }
 
 void ClassText::SpiegelnDrehen(int32_t modus, int32_t referenz, PosStruct grpPos, int32_t groesseX,
@@ -216,6 +238,14 @@ void ClassText::DictAuslesen(const Dict &d, int32_t n, PosStruct mitte)
     Fett = Teil(des, 1, 0);
     Gespiegelt = Teil(des, 2, 0);
     Gefuellt = Teil(des, 3, 0);
+}
+
+void ClassText::DictAuslesen(int32_t n)
+{
+    PosStruct mitte;
+    if (AktPrj)
+        mitte = {ZuInt32(AktPrj->GroesseX() * 0.5), ZuInt32(AktPrj->GroesseY() * 0.5)};
+    DictAuslesen(DictPrj, n, mitte);
 }
 
 PosStruct ClassText::PosDrehen(PosStruct p, int32_t dx, int32_t dy) const

@@ -60,10 +60,15 @@ public:
     // Reads record n; `mitte` is the default position, the centre of the
     // project being read (half its size, truncated).
     void DictAuslesen(const Dict &d, int32_t n, PosStruct mitte);
+    // Record n of DictPrj; the default position is the centre of AktPrj.
+    void DictAuslesen(int32_t n);
 
     // Layout and one engraving path per stroke, each with its milling path.
     // Stroke paths stay in the text's own list.
     void BerechneFrsBahn();
+    // Hands the stroke paths to the current project as plain paths of a new
+    // group, which becomes AktGrp. The caller deletes the text.
+    void Aufloesen();
     // Mirrors or turns the text by changing only Pos, Gespiegelt and Winkel,
     // then recomputes. Reference 1: about the middle of the project of size
     // groesseX by groesseY (its size before a quarter turn swaps it); any

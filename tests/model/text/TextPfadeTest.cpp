@@ -1,5 +1,8 @@
 #include "TextFixture.h"
 
+#include "model/project/ClassGruppe.h"
+#include "model/project/ClassPrj.h"
+#include "storage/DatenDicts.h"
 #include "toolpath/ClassTasche.h"
 
 namespace {
@@ -159,7 +162,105 @@ TEST_F(TextTest, FilledTextClearsItsGlyphsAsPockets)
         ASSERT_EQ(t.ClsPfad.size(), 2u);
         EXPECT_EQ(t.ClsPfad[0]->CTasche, nullptr) << gefuellt;
         EXPECT_EQ(t.ClsPfad[1]->CTasche != nullptr, gefuellt == 1) << gefuellt;
-        if (gefuellt)
+        if (gefuellt) {
             EXPECT_FALSE(t.ClsPfad[1]->CTasche->CFrsBahn.empty()); // tracks inside the square
+        }
     }
+}
+
+namespace {
+
+// A fresh current project, restored afterwards.
+class TextImProjekt : public TextTest
+{
+protected:
+    void SetUp() override
+    {
+        TextTest::SetUp();
+        m_Prj = AktPrj;
+        m_Grp = AktGrp;
+        m_Dict = DictPrj;
+        AktPrj = std::make_shared<ClassPrj>();
+        AktPrj->GroesseX(100001);
+        AktPrj->GroesseY(50000);
+    }
+    void TearDown() override
+    {
+        AktPrj = m_Prj;
+        AktGrp = m_Grp;
+        DictPrj = m_Dict;
+        TextTest::TearDown();
+    }
+
+private:
+    std::shared_ptr<ClassPrj> m_Prj;
+    std::shared_ptr<ClassGruppe> m_Grp;
+    Dict m_Dict;
+};
+
+} // namespace
+
+TEST_F(TextImProjekt, ConvertingIntoAGroupOfPlainPaths)
+{
+    auto eigener = std::make_shared<ClassPfad>();
+    AktPrj->ClsPfad.push_back(eigener);
+    Werkzeug(5, 1, 300);
+
+    ClassText t;
+    t.Txt = "III IIIabcde"; // twelve characters, the last five without glyphs
+    t.Pos = {4000, 5000};
+    t.TextNr(2);
+    t.WkzNr(5);
+    t.BerechneFrsBahn();
+    ASSERT_EQ(t.ClsPfad.size(), 6u);
+    const size_t gruppenVorher = AktPrj->ClsGrp.size();
+    t.Aufloesen();
+
+    ASSERT_EQ(AktPrj->ClsGrp.size(), gruppenVorher + 1);
+    const auto grp = AktPrj->ClsGrp.back();
+    EXPECT_EQ(AktGrp, grp);
+    EXPECT_EQ(grp->GrpName, "Txt_III IIIa");
+    EXPECT_EQ(grp->IstSpezFkt, 0);
+    EXPECT_EQ(grp->GrpPos, t.Pos);
+    EXPECT_EQ(grp->CDimKontur.Links, t.ClsPfad.front()->CVec.front()->X);
+
+    ASSERT_EQ(AktPrj->ClsPfad.size(), 7u);
+    EXPECT_EQ(AktPrj->ClsPfad[0], eigener);
+    for (size_t i = 0; i < AktPrj->ClsPfad.size(); ++i)
+        EXPECT_EQ(AktPrj->ClsPfad[i]->PfadNr, static_cast<int32_t>(i));
+    for (size_t i = 1; i < 7; ++i) {
+        const ClassPfad &p = *AktPrj->ClsPfad[i];
+        EXPECT_EQ(AktPrj->ClsPfad[i], t.ClsPfad[i - 1]); // the same objects
+        EXPECT_EQ(p.GrpNr, grp->GrpNr);
+        EXPECT_EQ(p.IstSpezFkt, 0);
+        EXPECT_EQ(p.TextNr, 2);
+        EXPECT_EQ(p.WkzNr(), 5);
+    }
+
+    // A short text without stroke paths still gets its group.
+    ClassText kurz;
+    kurz.Txt = "xyz";
+    kurz.BerechneFrsBahn();
+    kurz.Aufloesen();
+    EXPECT_EQ(AktGrp->GrpName, "Txt_xyz");
+    EXPECT_EQ(AktPrj->ClsPfad.size(), 7u);
+}
+
+TEST_F(TextImProjekt, RecordFromTheProjectDictionary)
+{
+    ClassText a;
+    a.Txt = "Norlu";
+    a.Pos = {11, 22};
+    a.DictErstellen(3);
+    EXPECT_EQ(DictPrj.Value("T3_Txt"), "Norlu");
+
+    ClassText b;
+    b.DictAuslesen(3);
+    EXPECT_EQ(b.Txt, "Norlu");
+    EXPECT_EQ(b.Pos, (PosStruct{11, 22}));
+
+    // Without a position: the centre of the project, half of an odd size truncated.
+    DictPrj.Remove("T3_Pos");
+    b.DictAuslesen(3);
+    EXPECT_EQ(b.Pos, (PosStruct{50000, 25000}));
 }

@@ -234,6 +234,7 @@ public:
     bool Init() override { return true; }
     bool FrsMotor(const ClassMotor *) override { return true; }
     bool SendenWarte(const QString &, int32_t, bool) override { return true; }
+    bool SendenOhneWarten(const QString &) override { return true; }
     bool Kuehlung(int32_t) override { return true; }
     bool WkzKorrektur() override { return true; }
     void Vorschub(int32_t xy, int32_t z) override { Vorschuebe.emplace_back(xy, z); }
