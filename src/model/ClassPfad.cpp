@@ -1,16 +1,13 @@
 #include "model/ClassPfad.h"
 
-#include "common/Arithmetik.h"
 #include "common/Dict.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
 #include "machine/ClassFrsCode.h"
-#include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "storage/DatenDicts.h"
-#include "storage/Geaendert.h"
 
 #include <QStringList>
 #include <algorithm>
