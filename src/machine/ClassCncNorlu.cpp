@@ -494,21 +494,16 @@ void ClassCncNorlu::StatusDaten(const QString &text)
             if (!f.at(i).isEmpty())
                 PosMasch[size_t(i)] = TextZuTausendstel(f.at(i));
         UiRuf(MaschUI.PosAnzeigen);
-    } else if (key == 'P') {
+    } else if (key == 'P' || key == 'F') {
         if (f.size() != 2)
             return;
-        const int32_t a = TextZuInt(f.at(0));
-        if (a != DrehzProz) {
-            DrehzProz = a;
-            UiRuf(MaschUI.AnzeigenDrehzOverride);
-        }
-    } else if (key == 'F') {
-        if (f.size() != 2)
-            return;
-        const int32_t b = TextZuInt(f.at(1));
-        if (b != VorschubProz) {
-            VorschubProz = b;
-            UiRuf(MaschUI.AnzeigenVorschOverride);
+        // Spindle override in the first field of P, feed override in the second of F.
+        const bool drehz = key == 'P';
+        int32_t &proz = drehz ? DrehzProz : VorschubProz;
+        const int32_t neu = TextZuInt(f.at(drehz ? 0 : 1));
+        if (neu != proz) {
+            proz = neu;
+            UiRuf(drehz ? MaschUI.AnzeigenDrehzOverride : MaschUI.AnzeigenVorschOverride);
         }
     } else if (key == 'K') {
         const int32_t hoehe = AktMasch ? AktMasch->WkzKorHoehe : 0;
