@@ -239,3 +239,25 @@ TEST_F(MaschDateienTest, AnUnreadableMachineFileIsLeftAlone)
     EXPECT_TRUE(QFileInfo(PfadDat + "Maschine_1.dat").isDir());
     EXPECT_TRUE(ablauf.isEmpty());
 }
+
+TEST_F(MaschDateienTest, ASlotOutsideTheFiveMachinesReadsTheNearestOne)
+{
+    struct Fall { int32_t slot; int32_t erwartet; const char *datei; };
+    const Fall faelle[] = {{7, 4, "Maschine_5.dat"}, {-2, 0, "Maschine_1.dat"},
+                           {2147483647, 4, "Maschine_5.dat"}, {-2147483647 - 1, 0, "Maschine_1.dat"}};
+    for (const auto &f : faelle) {
+        EXPECT_EQ(MaschDateiName(f.slot), PfadDat + f.datei) << f.slot;
+        masch.Nr = -99;
+        MaschLaden(f.slot);
+        EXPECT_EQ(masch.Nr, f.erwartet) << f.slot;
+        EXPECT_EQ(Einst.LMN, f.erwartet) << f.slot;
+        EXPECT_EQ(AktMaschSlot(), f.erwartet) << f.slot;
+        EXPECT_TRUE(QFile::exists(PfadDat + f.datei)) << f.slot;
+    }
+    // A machine that reports a damaged number still saves into one of the five files.
+    masch.Nr = 12;
+    ASSERT_TRUE(MaschSpeichern(true));
+    EXPECT_EQ(AktMaschSlot(), 4);
+    const QStringList dateien = QDir(PfadDat).entryList({"Maschine_*"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(dateien, (QStringList{"Maschine_1.dat", "Maschine_5.dat"}));
+}
