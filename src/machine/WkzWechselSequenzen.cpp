@@ -142,7 +142,8 @@ bool WkzAblegen()
     const int32_t ys = ww.WW_PosStat(s);
     if (!ZoneVerlassen(x0))
         return false;
-    if (!DeckelBewegen(1))
+    // The waits before let events run, and the driver may be gone meanwhile.
+    if (!DeckelBewegen(1) || !Drv)
         return false;
     // The Z feed takes Y's start feed: the put-down runs at the slower XY pace.
     Drv->Vorschub(m.VorschStart[0], m.VorschStart[1]);
@@ -191,7 +192,7 @@ bool WkzHolen(int32_t n)
     StationenMarkieren(ww, s, 2);
     if (!SeqEreignisse(0))
         return false;
-    if (!ZoneVerlassen(x0))
+    if (!ZoneVerlassen(x0) || !Drv)
         return false;
     Drv->Vorschub(m.VorschStart[0], m.VorschStart[1]);
     if (!SeqPos(x0, ys, KeinWert, 1))

@@ -640,4 +640,31 @@ TEST(CncNeu, NewDriverHasNoFeedYet)
     EXPECT_EQ(d.Settings.Count(), 0);
 }
 
+// The drain before the settings dump: a controller that keeps streaming status
+// never gives three quiet passes, so only time or closing ends it.
+TEST_F(CncTest, DrainOnAnOpenLineEndsByTimeOrByClosing)
+{
+    const int64_t t0 = Uhr.Zeit;
+    int64_t dumpGesendet = 0;
+    Uhr.Tick = [&](int64_t jetzt) {
+        if (jetzt - t0 < 20000000 && jetzt % 10000 == 0)
+            Link->Einspeisen("/I\r");
+        if (!dumpGesendet && Link->Geschrieben.contains("$$\r"))
+            dumpGesendet = jetzt;
+    };
+    Treiber->Init();
+    ASSERT_GT(dumpGesendet, 0);
+    EXPECT_LT(dumpGesendet - t0, 1500000);
+
+    Link->Geschrieben.clear();
+    const int64_t t1 = Uhr.Zeit;
+    Uhr.Tick = [&](int64_t jetzt) {
+        Link->Einspeisen("/I\r");
+        if (jetzt - t1 >= 100000)
+            Beenden = true;
+    };
+    EXPECT_FALSE(Treiber->Init());
+    EXPECT_LT(Uhr.Zeit - t1, 500000);
+}
+
 } // namespace

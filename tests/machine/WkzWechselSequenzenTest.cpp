@@ -227,4 +227,31 @@ TEST_F(DeckelZeitTest, ClosingEndsTheLidWaitWithoutAlarm)
     EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
 }
 
+// The driver replaced while a sequence waits for the machine to stand: the
+// sequence stops instead of reaching for a driver that is gone.
+TEST_F(SeqTest, DriverGoneDuringAWaitStopsTheSequence)
+{
+    Sim.Eingang('1', 0);
+    Sim.Eingang('2', 1); // lid open: nothing between the wait and the feed
+    ASSERT_TRUE(WartenBis([] { return MaschEing->Input(2) == 1; }, 1000));
+    const auto altPoll = WartenThreadsPoll;
+    for (bool ablegen : {true, false}) {
+        SCOPED_TRACE(ablegen);
+        Drv = Treiber;
+        WkzWechsler->WkzImMotor = ablegen ? 1 : 0;
+        int passe = -1;
+        // Pass 1 is the events pass after the marks, pass 2 the one before the
+        // driver check; from pass 3 on the driver is inside its standstill wait.
+        WartenThreadsPoll = [&] {
+            if (passe >= 0 && ++passe == 3)
+                Drv.reset();
+        };
+        WwPanels.ListenNeuZeichnen = [&] { passe = 0; };
+        EXPECT_FALSE(ablegen ? WkzAblegen() : WkzHolen(2));
+        WartenThreadsPoll = altPoll;
+        EXPECT_GE(passe, 3);
+        EXPECT_EQ(WkzWechsler->WkzImMotor, ablegen ? 1 : 0);
+    }
+}
+
 } // namespace

@@ -171,6 +171,7 @@ TEST(Perforation, Laschen)
           {10000, 0, 6000}}},
         // A tab of no length would never end: none is started.
         {"ohne Laenge", {{0, 0}, {10000, 0}}, {0}, 0, true, {{0, 0, 6000}, {10000, 0, 6000}}},
+        {"negative Laenge", {{0, 0}, {10000, 0}}, {0}, -500, true, {{0, 0, 6000}, {10000, 0, 6000}}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
