@@ -569,16 +569,22 @@ bool Schreiben(const QImage &bild, const QString &pfad)
     return true;
 }
 
+// Each icon in its column of the sheet's top row, greyed out in the row below.
+void NormalUndGrau(QPainter &p, const std::map<int, Maler> &icons, int spalte, int breite, int hoehe, int grauY)
+{
+    for (const auto &[nr, maler] : icons) {
+        const QImage normal = Zeichne(maler, breite, hoehe);
+        p.drawImage(spalte * nr, 0, normal);
+        p.drawImage(spalte * nr, grauY, Ausgegraut(normal));
+    }
+}
+
 QImage IconsGrossBogen()
 {
     QImage bogen(27 * 52, 27 * 7, QImage::Format_ARGB32_Premultiplied);
     bogen.fill(Flaeche);
     QPainter p(&bogen);
-    for (const auto &[nr, maler] : GrosseIcons()) {
-        const QImage normal = Zeichne(maler, 26, 24);
-        p.drawImage(27 * nr, 0, normal);
-        p.drawImage(27 * nr, 25, Ausgegraut(normal));
-    }
+    NormalUndGrau(p, GrosseIcons(), 27, 26, 24, 25);
     for (const auto &[zelle, maler] : SkizzenIcons())
         p.drawImage(27 * zelle.first, 27 * zelle.second, Zeichne(maler, 26, 26));
     return bogen;
@@ -589,11 +595,7 @@ QImage IconsKleinBogen()
     QImage bogen(17 * 8, 18 * 2, QImage::Format_ARGB32_Premultiplied);
     bogen.fill(Flaeche);
     QPainter p(&bogen);
-    for (const auto &[nr, maler] : KleineIcons()) {
-        const QImage normal = Zeichne(maler, 16, 17);
-        p.drawImage(17 * nr, 0, normal);
-        p.drawImage(17 * nr, 18, Ausgegraut(normal));
-    }
+    NormalUndGrau(p, KleineIcons(), 17, 16, 17, 18);
     return bogen;
 }
 
