@@ -105,13 +105,7 @@ void ControllerSimulator::Stoppen()
     m_Laeuft = false;
     if (m_Thread.joinable())
         m_Thread.join();
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    if (m_Master >= 0)
-        ::close(m_Master);
-    if (m_SlaveHalten >= 0)
-        ::close(m_SlaveHalten);
-    m_Master = -1;
-    m_SlaveHalten = -1;
+    LeitungSchliessen();
 }
 
 // ---------------------------------------------------------------------------
