@@ -11,6 +11,8 @@
 #include "storage/Geaendert.h"
 
 #include <functional>
+#include "support/MinMaxBox.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,16 +56,6 @@ protected:
 
     std::vector<std::shared_ptr<ClassWkz>> gespeichert;
 };
-
-ClassMinMax Box(int32_t l, int32_t r, int32_t u, int32_t o)
-{
-    ClassMinMax b;
-    b.Links = l;
-    b.Rechts = r;
-    b.Unten = u;
-    b.Oben = o;
-    return b;
-}
 
 } // namespace
 
