@@ -41,6 +41,12 @@ void Normalisieren(double &x, double &y, double &w, double &h)
     }
 }
 
+// A one pixel outline of a w by h shape covers exactly w by h pixels.
+QRectF Umriss(double x, double y, double w, double h)
+{
+    return QRectF(x, y, std::max(w - 1, 0.0), std::max(h - 1, 0.0));
+}
+
 QFont StandardSchrift()
 {
     QFont f(QStringLiteral("Arial"));
@@ -176,6 +182,14 @@ void Grafik::PinselSetzen()
     mPainter->setBrush(FarbeZuQColor(z.Farbe));
 }
 
+bool Grafik::FormBereit(double &x, double &y, double &w, double &h) const
+{
+    if (!mPainter)
+        return false;
+    Normalisieren(x, y, w, h);
+    return w > 0 && h > 0;
+}
+
 void Grafik::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (!mPainter)
@@ -190,21 +204,15 @@ void Grafik::DrawLine(double x1, double y1, double x2, double y2)
 
 void Grafik::DrawRectangle(double x, double y, double w, double h)
 {
-    if (!mPainter)
-        return;
-    Normalisieren(x, y, w, h);
-    if (w <= 0 || h <= 0)
+    if (!FormBereit(x, y, w, h))
         return;
     StiftSetzen();
-    mPainter->drawRect(QRectF(x, y, std::max(w - 1, 0.0), std::max(h - 1, 0.0)));
+    mPainter->drawRect(Umriss(x, y, w, h));
 }
 
 void Grafik::FillRectangle(double x, double y, double w, double h)
 {
-    if (!mPainter)
-        return;
-    Normalisieren(x, y, w, h);
-    if (w <= 0 || h <= 0)
+    if (!FormBereit(x, y, w, h))
         return;
     PinselSetzen();
     mPainter->drawRect(QRectF(x, y, w, h));
@@ -212,10 +220,7 @@ void Grafik::FillRectangle(double x, double y, double w, double h)
 
 void Grafik::DrawRoundRectangle(double x, double y, double w, double h, double bogenB, double bogenH)
 {
-    if (!mPainter)
-        return;
-    Normalisieren(x, y, w, h);
-    if (w <= 0 || h <= 0)
+    if (!FormBereit(x, y, w, h))
         return;
     const double r = std::floor(std::min(bogenB, bogenH) * 0.5);
     if (!z.Glatt && z.Stift <= 1 && z.Strich.empty() && r <= 4 && w > 2 * r + 1 && h > 2 * r + 1) {
@@ -236,16 +241,12 @@ void Grafik::DrawRoundRectangle(double x, double y, double w, double h, double b
         return;
     }
     StiftSetzen();
-    mPainter->drawRoundedRect(QRectF(x, y, std::max(w - 1, 0.0), std::max(h - 1, 0.0)), bogenB * 0.5,
-                              bogenH * 0.5);
+    mPainter->drawRoundedRect(Umriss(x, y, w, h), bogenB * 0.5, bogenH * 0.5);
 }
 
 void Grafik::FillRoundRectangle(double x, double y, double w, double h, double bogenB, double bogenH)
 {
-    if (!mPainter)
-        return;
-    Normalisieren(x, y, w, h);
-    if (w <= 0 || h <= 0)
+    if (!FormBereit(x, y, w, h))
         return;
     PinselSetzen();
     mPainter->drawRoundedRect(QRectF(x, y, w, h), bogenB * 0.5, bogenH * 0.5);
@@ -253,21 +254,15 @@ void Grafik::FillRoundRectangle(double x, double y, double w, double h, double b
 
 void Grafik::DrawOval(double x, double y, double w, double h)
 {
-    if (!mPainter)
-        return;
-    Normalisieren(x, y, w, h);
-    if (w <= 0 || h <= 0)
+    if (!FormBereit(x, y, w, h))
         return;
     StiftSetzen();
-    mPainter->drawEllipse(QRectF(x, y, std::max(w - 1, 0.0), std::max(h - 1, 0.0)));
+    mPainter->drawEllipse(Umriss(x, y, w, h));
 }
 
 void Grafik::FillOval(double x, double y, double w, double h)
 {
-    if (!mPainter)
-        return;
-    Normalisieren(x, y, w, h);
-    if (w <= 0 || h <= 0)
+    if (!FormBereit(x, y, w, h))
         return;
     PinselSetzen();
     mPainter->drawEllipse(QRectF(x, y, w, h));

@@ -98,6 +98,7 @@ private:
     };
     void StiftSetzen();
     void PinselSetzen();
+    bool FormBereit(double &x, double &y, double &w, double &h) const;
     void SchriftSetzen();
 
     std::shared_ptr<QImage> mBild;

@@ -41,6 +41,18 @@ int64_t Jetzt()
     return Uhr().Mikros();
 }
 
+// An override's real-time codes lie in a row: back to 100 %, one step down,
+// one step up. -1 for any other step.
+int OverrideCode(int32_t schritt, int zurueck)
+{
+    switch (schritt) {
+    case 0: return zurueck;
+    case -1: return zurueck + 1;
+    case 1: return zurueck + 2;
+    default: return -1;
+    }
+}
+
 } // namespace
 
 ClassCncNorlu::ClassCncNorlu()
@@ -494,21 +506,16 @@ void ClassCncNorlu::StatusDaten(const QString &text)
             if (!f.at(i).isEmpty())
                 PosMasch[size_t(i)] = TextZuTausendstel(f.at(i));
         UiRuf(MaschUI.PosAnzeigen);
-    } else if (key == 'P') {
+    } else if (key == 'P' || key == 'F') {
         if (f.size() != 2)
             return;
-        const int32_t a = TextZuInt(f.at(0));
-        if (a != DrehzProz) {
-            DrehzProz = a;
-            UiRuf(MaschUI.AnzeigenDrehzOverride);
-        }
-    } else if (key == 'F') {
-        if (f.size() != 2)
-            return;
-        const int32_t b = TextZuInt(f.at(1));
-        if (b != VorschubProz) {
-            VorschubProz = b;
-            UiRuf(MaschUI.AnzeigenVorschOverride);
+        // Spindle override in the first field of P, feed override in the second of F.
+        const bool drehz = key == 'P';
+        int32_t &proz = drehz ? DrehzProz : VorschubProz;
+        const int32_t neu = TextZuInt(f.at(drehz ? 0 : 1));
+        if (neu != proz) {
+            proz = neu;
+            UiRuf(drehz ? MaschUI.AnzeigenDrehzOverride : MaschUI.AnzeigenVorschOverride);
         }
     } else if (key == 'K') {
         const int32_t hoehe = AktMasch ? AktMasch->WkzKorHoehe : 0;
@@ -1008,20 +1015,12 @@ bool ClassCncNorlu::Ausgaenge(int32_t nr, int32_t zustand)
 
 void ClassCncNorlu::DrehzahlOverride(int32_t schritt)
 {
-    if (schritt == 0)
-        EchtzeitSchreiben(152);
-    else if (schritt == -1)
-        EchtzeitSchreiben(153);
-    else if (schritt == 1)
-        EchtzeitSchreiben(154);
+    if (const int code = OverrideCode(schritt, 152); code >= 0)
+        EchtzeitSchreiben(code);
 }
 
 void ClassCncNorlu::VorschubOverride(int32_t schritt)
 {
-    if (schritt == 0)
-        EchtzeitSchreiben(144);
-    else if (schritt == -1)
-        EchtzeitSchreiben(145);
-    else if (schritt == 1)
-        EchtzeitSchreiben(146);
+    if (const int code = OverrideCode(schritt, 144); code >= 0)
+        EchtzeitSchreiben(code);
 }

@@ -64,10 +64,9 @@ bool ZSicherAnfahren()
 
 namespace {
 
-bool XYAnfahren(const PosStruct &ziel, bool festePos)
+// The last leg of an approach, from the safe height straight to the target.
+bool ZielAnfahren(const PosStruct &ziel, bool festePos)
 {
-    if (!ZSicherAnfahren())
-        return false;
     if (!SeqEreignisse(50))
         return false;
     if (!SeqPos(ziel.X, ziel.Y, KeinWert, 1))
@@ -77,6 +76,13 @@ bool XYAnfahren(const PosStruct &ziel, bool festePos)
     if (festePos)
         AnFesterPos = true;
     return true;
+}
+
+bool XYAnfahren(const PosStruct &ziel, bool festePos)
+{
+    if (!ZSicherAnfahren())
+        return false;
+    return ZielAnfahren(ziel, festePos);
 }
 
 // Approach that keeps out of the magazine: with a magazine the target Y is
@@ -107,14 +113,7 @@ bool MagazinSicherAnfahren(bool wkzKor)
             return false;
         }
     }
-    if (!SeqEreignisse(50))
-        return false;
-    if (!SeqPos(ziel.X, ziel.Y, KeinWert, 1))
-        return false;
-    if (!MaschWarteBisSteht())
-        return false;
-    AnFesterPos = true;
-    return true;
+    return ZielAnfahren(ziel, true);
 }
 
 } // namespace

@@ -103,6 +103,23 @@ bool DeckelBewegen(int32_t z)
     return false;
 }
 
+namespace {
+
+// Down to the put-down height once the approach has ended, the clamp switched
+// (1 releases, 0 grips), and back up to the approach height.
+bool AmPlatzSchalten(const ClassWkzWechsler &ww, int32_t klemme)
+{
+    if (!MaschWarteBisSteht())
+        return false;
+    if (!SeqPos(KeinWert, KeinWert, ww.PosAblageZ, 0) || !MaschWarteBisSteht())
+        return false;
+    if (!Ausgang3Schalten(klemme))
+        return false;
+    return SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 0);
+}
+
+} // namespace
+
 bool WkzAblegen()
 {
     if (!ZSicherAnfahren())
@@ -140,13 +157,7 @@ bool WkzAblegen()
         if (!SeqPos(ww.PosStationEcke.X, KeinWert, KeinWert, 1) || !SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 1))
             return false;
     }
-    if (!MaschWarteBisSteht())
-        return false;
-    if (!SeqPos(KeinWert, KeinWert, ww.PosAblageZ, 0) || !MaschWarteBisSteht())
-        return false;
-    if (!Ausgang3Schalten(1))
-        return false;
-    if (!SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 0))
+    if (!AmPlatzSchalten(ww, 1))
         return false;
     if (!ZSicherAnfahren() || !MaschWarteBisSteht())
         return false;
@@ -192,13 +203,7 @@ bool WkzHolen(int32_t n)
         return false;
     if (!SeqPos(ww.PosStationEcke.X, KeinWert, KeinWert, 1) || !SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 1))
         return false;
-    if (!MaschWarteBisSteht())
-        return false;
-    if (!SeqPos(KeinWert, KeinWert, ww.PosAblageZ, 0) || !MaschWarteBisSteht())
-        return false;
-    if (!Ausgang3Schalten(0))
-        return false;
-    if (!SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 0))
+    if (!AmPlatzSchalten(ww, 0))
         return false;
     if (ww.Typ == 2 && !SeqPos(ww.PosAnfahrenXY, KeinWert, KeinWert, 0))
         return false;

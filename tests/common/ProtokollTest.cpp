@@ -1,6 +1,7 @@
 #include "common/Protokoll.h"
 #include "app/Pfade.h"
 #include "machine/MaschStatus.h"
+#include "support/TestDateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,7 @@ protected:
     }
     QByteArray Datei() const
     {
-        QFile f(dir.path() + "/Protokoll.txt");
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        return DateiLesen(dir.path() + "/Protokoll.txt");
     }
     QTemporaryDir dir;
     QString altEltern;

@@ -4,20 +4,11 @@
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/text/ClassText.h"
+#include "support/MinMaxBox.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-ClassMinMax Box(int32_t l, int32_t r, int32_t u, int32_t o)
-{
-    ClassMinMax b;
-    b.Links = l;
-    b.Rechts = r;
-    b.Unten = u;
-    b.Oben = o;
-    return b;
-}
 
 struct Ansicht
 {

@@ -1,10 +1,7 @@
 // The driver against the controller simulator over a real pseudo-terminal,
 // through its ordinary QSerialPort link, in real time.
 
-#include "DrvTestHilfe.h"
-
-#include "platform/SerialLinkQt.h"
-#include "support/ControllerSimulator.h"
+#include "SimTestHilfe.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -12,18 +9,14 @@
 
 namespace {
 
-class SimTest : public ::testing::Test
+class SimTest : public SimTestBasis
 {
 protected:
+    SimTest() : SimTestBasis(Schnell()) {}
+
     void SetUp() override
     {
-        Beenden = false;
-        MaschZustandZuruecksetzen();
-        MaschUI = {};
-        ProtokollListe.clear();
-        if (ScriptDialoge::Aktiv())
-            ScriptDialoge::Aktiv()->Leeren();
-        FrsWkz.reset();
+        ZustandLeeren();
         AktMasch = std::make_shared<ClassMaschine>(0);
         ClassMaschine &m = *AktMasch;
         m.VerfahrWegMax = {600000, 400000, 100500};
@@ -49,33 +42,7 @@ protected:
         m.WkzKorPos = {0, 0, 0};
         m.VorschKor = 1000;
 
-        ASSERT_TRUE(Sim.Starten());
-        m.ComName = Sim.PtyPfad();
-        Seriell = std::make_shared<SerialLinkQt>();
-        Treiber = std::make_shared<ClassCncNorlu>();
-        Drv = Treiber;
-    }
-
-    void TearDown() override
-    {
-        Drv.reset();
-        Treiber.reset();
-        if (Seriell)
-            Seriell->Schliessen();
-        Seriell.reset();
-        Sim.Stoppen();
-        AktMasch.reset();
-        MaschEing.reset();
-        MaschUI = {};
-        Beenden = false;
-    }
-
-    bool Verbinden()
-    {
-        Treiber->VerbindungTesten();
-        // The closing "~" is on its way when the test returns; let it land.
-        QThread::msleep(50);
-        return Verbunden;
+        ASSERT_TRUE(SimStarten());
     }
 
     static bool ImProtokoll(const QString &zeile) { return ProtokollListe.contains(zeile); }
@@ -89,9 +56,6 @@ protected:
         o.ZeitFaktor = 0.01;
         return o;
     }
-
-    ControllerSimulator Sim{Schnell()};
-    std::shared_ptr<ClassCncNorlu> Treiber;
 };
 
 TEST_F(SimTest, ConnectionTestInitialisesAndUploadsByteForByte)

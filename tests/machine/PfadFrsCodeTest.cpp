@@ -12,6 +12,7 @@
 #include "model/tools/ClassWkz.h"
 #include "toolpath/ClassTasche.h"
 #include "toolpath/ClassTascheFrsBahn.h"
+#include "toolpath/PfadFixture.h"
 #include "toolpath/PosGCodeStruct.h"
 
 #include <gtest/gtest.h>
@@ -68,17 +69,7 @@ std::vector<PosGCodeStruct> Punkte(const std::vector<std::array<int32_t, 3>> &l)
 
 ClassWkz &Wkz(int32_t typ, int32_t eintauchen = 0)
 {
-    ClassWkz &w = *WkzListe[7];
-    w.mWkzTyp = typ;
-    w.Radius = 1000;
-    w.SpitzenWinkel = 0;
-    w.VorgTiefe = 0;
-    w.VorgAbstechen = 0;
-    w.VorgSchlichtXY = 0;
-    w.VorgSchlichtZ = 0;
-    w.VorgEckeAbrunden = 0;
-    w.VorgEckeInnen = 0;
-    w.VorgBuendig = 0;
+    ClassWkz &w = TestWkz(1000, typ);
     w.VorgNachBearb = 0;
     w.Eintauchen = eintauchen;
     w.MaxPrjFrsTiefe = 0;
@@ -122,16 +113,7 @@ protected:
         AktPrj->PerforTiefe = 3000;
     }
 
-    void Vecs(const std::vector<PosStruct> &pkt)
-    {
-        Pfad->CVec.clear();
-        for (const PosStruct &p : pkt) {
-            auto v = std::make_shared<ClassVector>();
-            v->X = p.X;
-            v->Y = p.Y;
-            Pfad->CVec.push_back(v);
-        }
-    }
+    void Vecs(const std::vector<PosStruct> &pkt) { VecSetzen(*Pfad, pkt); }
 
     std::shared_ptr<ClassPfad> Pfad;
     std::shared_ptr<ClassFrsCode> Liste;

@@ -4,7 +4,7 @@
 // along Y beyond the free-travel border X 500, tools 1..3 in stations 1..3,
 // the lid closed and the spindle out of the magazine.
 
-#include "DrvTestHilfe.h"
+#include "SimTestHilfe.h"
 
 #include "app/Pfade.h"
 #include "machine/PositionierSequenzen.h"
@@ -20,20 +20,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-class SeqTest : public ::testing::Test
+class SeqTest : public SimTestBasis
 {
 protected:
+    SeqTest() : SimTestBasis(Schnell()) {}
+
     void SetUp() override
     {
-        Beenden = false;
-        MaschZustandZuruecksetzen();
-        MaschUI = {};
+        ZustandLeeren();
         SequenzenAnmelden();
         WwPanels = {};
-        ProtokollListe.clear();
-        if (ScriptDialoge::Aktiv())
-            ScriptDialoge::Aktiv()->Leeren();
-        FrsWkz.reset();
         m_AltDat = PfadDat;
         PfadDat = m_Tmp.path() + "/";
         AktMasch = std::make_shared<ClassMaschine>(0);
@@ -71,14 +67,8 @@ protected:
             ww.WkzEintragen(s, s);
         }
 
-        ASSERT_TRUE(Sim.Starten());
-        m.ComName = Sim.PtyPfad();
-        Seriell = std::make_shared<SerialLinkQt>();
-        Treiber = std::make_shared<ClassCncNorlu>();
-        Drv = Treiber;
-        Treiber->VerbindungTesten();
-        QThread::msleep(50);
-        ASSERT_TRUE(Verbunden);
+        ASSERT_TRUE(SimStarten());
+        ASSERT_TRUE(Verbinden());
         ASSERT_TRUE(MaschEing);
         // The lid is closed, the spindle out of the magazine.
         Sim.Eingang('1', 1);
@@ -90,19 +80,10 @@ protected:
 
     void TearDown() override
     {
-        Drv.reset();
-        Treiber.reset();
-        if (Seriell)
-            Seriell->Schliessen();
-        Seriell.reset();
-        Sim.Stoppen();
-        AktMasch.reset();
-        MaschEing.reset();
+        SimTestBasis::TearDown();
         WkzWechsler = m_AltWw;
-        MaschUI = {};
         WwPanels = {};
         DeckelFristUs = 3000000;
-        Beenden = false;
         PfadDat = m_AltDat;
     }
 
@@ -123,8 +104,6 @@ protected:
         Sim.ProtokollLeeren();
     }
 
-    ControllerSimulator Sim{Schnell()};
-    std::shared_ptr<ClassCncNorlu> Treiber;
     QTemporaryDir m_Tmp;
     QString m_AltDat;
     std::shared_ptr<ClassWkzWechsler> m_AltWw;

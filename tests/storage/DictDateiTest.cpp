@@ -3,6 +3,7 @@
 #include "app/Pfade.h"
 #include "common/Dict.h"
 #include "support/ScriptDialoge.h"
+#include "support/TestDateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void Schreiben(const QString &pfad, const QByteArray &daten)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
-}
 
 Dict Beispiel()
 {
@@ -57,7 +43,7 @@ TEST(DictDatei, WritesCrLfLinesInOrderAndReadsBackWithoutTheHeader)
     const QString pfad = dir.filePath("Einstellungen.dat");
     const Dict d = Beispiel();
     ASSERT_TRUE(DictSchreiben(d, pfad));
-    EXPECT_EQ(Lesen(pfad), QByteArray("Norlu_Einstellungen:---\r\n"
+    EXPECT_EQ(DateiLesen(pfad), QByteArray("Norlu_Einstellungen:---\r\n"
                                       "D_IPf:C:\\Norlu\\Import\\\r\n"
                                       "LMN:-12\r\n"
                                       "Leer:\r\n"
@@ -89,7 +75,7 @@ TEST(DictDatei, EveryLineEndIsAccepted)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
         const QString pfad = dir.filePath("w.dat");
-        Schreiben(pfad, f.daten);
+        DateiSchreiben(pfad, f.daten);
         Dict d;
         ASSERT_EQ(DatenDateiLesen(pfad, "WKZ", d), DateiStatus::Gelesen);
         EXPECT_EQ(d.Keys(), (QStringList{"A", "B", "END----"}));
@@ -101,7 +87,7 @@ TEST(DictDatei, OddLinesBecomeEntriesAndALaterKeyWins)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("w.dat");
-    Schreiben(pfad, "Norlu_WKZ:---\r\nA:1\r\n\r\nohne Doppelpunkt\r\n a : b \r\na:2\r\n");
+    DateiSchreiben(pfad, "Norlu_WKZ:---\r\nA:1\r\n\r\nohne Doppelpunkt\r\n a : b \r\na:2\r\n");
     Dict d;
     ASSERT_EQ(DatenDateiLesen(pfad, "WKZ", d), DateiStatus::Gelesen);
     ASSERT_EQ(d.Count(), 4);
@@ -132,7 +118,7 @@ TEST(DictDatei, TheFirstLineDecidesTheKind)
     const QString pfad = dir.filePath("k.dat");
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.kopf.constData());
-        Schreiben(pfad, f.kopf.isEmpty() ? QByteArray() : f.kopf + "\r\nX:1\r\n");
+        DateiSchreiben(pfad, f.kopf.isEmpty() ? QByteArray() : f.kopf + "\r\nX:1\r\n");
         Dict d;
         d.Set("bleibt", "1");
         EXPECT_EQ(DatenDateiLesen(pfad, f.art, d), f.status);
@@ -154,7 +140,7 @@ TEST(DictDatei, ALineBreakInsideAValueCannotAddAKey)
     d.Set("Txt", "Zeile1\r\nLMN:4\nb\rc");
     d.Set("END----", "---");
     ASSERT_TRUE(DictSchreiben(d, pfad));
-    EXPECT_EQ(Lesen(pfad), QByteArray("Norlu_Projekt:---\r\nTxt:Zeile1~LMN:4~b~c\r\nEND----:---\r\n"));
+    EXPECT_EQ(DateiLesen(pfad), QByteArray("Norlu_Projekt:---\r\nTxt:Zeile1~LMN:4~b~c\r\nEND----:---\r\n"));
     Dict g;
     ASSERT_EQ(DatenDateiLesen(pfad, "Projekt", g), DateiStatus::Gelesen);
     EXPECT_EQ(g.Count(), 2);
@@ -167,7 +153,7 @@ TEST(DictDatei, AnInterruptedWriteLeavesThePreviousFileWhole)
     const QString pfad = dir.filePath("Maschine_1.dat");
     const Dict alt = Beispiel();
     ASSERT_TRUE(DictSchreiben(alt, pfad));
-    const QByteArray vorher = Lesen(pfad);
+    const QByteArray vorher = DateiLesen(pfad);
 
     Dict neu;
     neu.Set("Norlu_Einstellungen", "---");
@@ -180,7 +166,7 @@ TEST(DictDatei, AnInterruptedWriteLeavesThePreviousFileWhole)
     DictSchreibenUnterbrechen = nullptr;
     EXPECT_FALSE(ok);
     EXPECT_FALSE(fehler.isEmpty());
-    EXPECT_EQ(Lesen(pfad), vorher);
+    EXPECT_EQ(DateiLesen(pfad), vorher);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Maschine_1.dat"});
 }
 
@@ -188,11 +174,11 @@ TEST(DictDatei, AnUnwritableFolderFailsWithAReason)
 {
     QTemporaryDir dir;
     // A regular file where the folder should be: no one, not even root, can write below it.
-    Schreiben(dir.filePath("Dat"), "kein Ordner");
+    DateiSchreiben(dir.filePath("Dat"), "kein Ordner");
     QString fehler;
     EXPECT_FALSE(DictSchreiben(Beispiel(), dir.filePath("Dat/Einstellungen.dat"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
-    EXPECT_EQ(Lesen(dir.filePath("Dat")), QByteArray("kein Ordner"));
+    EXPECT_EQ(DateiLesen(dir.filePath("Dat")), QByteArray("kein Ordner"));
 }
 
 TEST(DictDatei, AMissingFolderIsCreated)
@@ -256,7 +242,7 @@ TEST(PfadLaufwerk, DateiVorhandenCompletesThePath)
     PfadeMerken m;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("Norlu/PRJ"));
-    Schreiben(dir.filePath("Norlu/PRJ/Schild.Norlu"), "x");
+    DateiSchreiben(dir.filePath("Norlu/PRJ/Schild.Norlu"), "x");
     Laufwerk.clear();
     PfadProg = dir.path() + "/Norlu/";
     EXPECT_TRUE(DateiVorhanden("/Norlu/PRJ/Schild.Norlu"));

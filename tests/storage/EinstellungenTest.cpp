@@ -6,6 +6,7 @@
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/ScriptDialoge.h"
+#include "support/TestDateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void Schreiben(const QString &pfad, const QByteArray &daten)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
-}
 
 QString AnderesOS() { return EigenesOS() == "L" ? "W" : "L"; }
 
@@ -59,7 +44,7 @@ protected:
     // A settings file holding the header and the given lines.
     void Datei(const QByteArray &zeilen)
     {
-        Schreiben(datei, "Norlu_Einstellungen:---\r\n" + zeilen + "END----:---\r\n");
+        DateiSchreiben(datei, "Norlu_Einstellungen:---\r\n" + zeilen + "END----:---\r\n");
     }
 };
 
@@ -83,7 +68,7 @@ TEST_F(EinstTest, FirstStartWritesTheDefaults)
 {
     Einst.Spr = 1; // left over from before: must not survive
     EinstellungenLaden();
-    EXPECT_EQ(Lesen(datei), StandardDatei);
+    EXPECT_EQ(DateiLesen(datei), StandardDatei);
     EXPECT_EQ(Einst.Spr, 0);
     EXPECT_FALSE(EinstGeaendert());
     EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
@@ -100,7 +85,7 @@ TEST_F(EinstTest, SavedSettingsComeBackEqual)
     MaschNamen = {"Fräse", "", "Laser: groß", "", "Fünf"};
     BackupPfad = "/srv/sicherung/";
     ASSERT_TRUE(EinstellungenSpeichern(true));
-    const QByteArray erste = Lesen(datei);
+    const QByteArray erste = DateiLesen(datei);
 
     Einst = EinstStruct();
     MaschNamen = {};
@@ -114,7 +99,7 @@ TEST_F(EinstTest, SavedSettingsComeBackEqual)
     EXPECT_TRUE(Einst.KpG);
     EXPECT_FALSE(Einst.PeA);
     ASSERT_TRUE(EinstellungenSpeichern(true));
-    EXPECT_EQ(Lesen(datei), erste);
+    EXPECT_EQ(DateiLesen(datei), erste);
 }
 
 TEST_F(EinstTest, ReadingRules)
@@ -159,7 +144,7 @@ TEST_F(EinstTest, KeysNotWrittenByUsVanishAtTheNextSave)
     Datei("OS_:" + AnderesOS().toLatin1() + "\r\nPeA:1\r\nPeF:0\r\nAltSchluessel:5\r\n");
     EinstellungenLaden();
     ASSERT_TRUE(EinstellungenSpeichern(true));
-    const QByteArray neu = Lesen(datei);
+    const QByteArray neu = DateiLesen(datei);
     EXPECT_TRUE(neu.contains("\r\nPeA:0\r\n"));
     EXPECT_FALSE(neu.contains("PeF"));
     EXPECT_FALSE(neu.contains("AltSchluessel"));
@@ -172,7 +157,7 @@ TEST_F(EinstTest, ANarrowWindowIsWrittenWithTheMinimumSize)
     Einst.WiH = 5000;
     HauptFensterGrenzen = [] { return QRect(10, 20, 300, 5000); };
     ASSERT_TRUE(EinstellungenSpeichern(true));
-    const QByteArray neu = Lesen(datei);
+    const QByteArray neu = DateiLesen(datei);
     EXPECT_TRUE(neu.contains("\r\nWiW:780\r\nWiH:5000\r\n"));
     EXPECT_EQ(Einst.WiW, 300);
     EXPECT_EQ(HauptFensterRect, QRect(10, 20, 300, 5000));
@@ -193,11 +178,11 @@ TEST_F(EinstTest, OnlyAForcedOrMarkedSaveWrites)
 
 TEST_F(EinstTest, AForeignFileIsKeptBesideBeforeTheDefaultsAreWritten)
 {
-    Schreiben(datei, "norlu_einstellungen:---\r\nSpr:1\r\n");
+    DateiSchreiben(datei, "norlu_einstellungen:---\r\nSpr:1\r\n");
     ProtokollListe.clear();
     EinstellungenLaden();
-    EXPECT_EQ(Lesen(datei + ".bak"), QByteArray("norlu_einstellungen:---\r\nSpr:1\r\n"));
-    EXPECT_EQ(Lesen(datei), StandardDatei);
+    EXPECT_EQ(DateiLesen(datei + ".bak"), QByteArray("norlu_einstellungen:---\r\nSpr:1\r\n"));
+    EXPECT_EQ(DateiLesen(datei), StandardDatei);
     EXPECT_EQ(Einst.Spr, 0);
     ASSERT_FALSE(ProtokollListe.isEmpty());
     EXPECT_TRUE(ProtokollListe.last().contains("Einstellungen.dat.bak"));
@@ -205,7 +190,7 @@ TEST_F(EinstTest, AForeignFileIsKeptBesideBeforeTheDefaultsAreWritten)
 
 TEST_F(EinstTest, AFailedWriteKeepsTheFlagAndTellsTheUser)
 {
-    Schreiben(dir.path() + "/blockiert", "x");
+    DateiSchreiben(dir.path() + "/blockiert", "x");
     PfadDat = dir.path() + "/blockiert/Dat/";
     EinstGeaendert(true);
     EXPECT_FALSE(EinstellungenSpeichern(false));
@@ -233,7 +218,7 @@ TEST_F(EinstTest, PanelsWriteAndReadTheirBlocksInOrder)
     ASSERT_TRUE(EinstellungenSpeichern(true));
     EinstellungenLaden();
     EXPECT_EQ(reihe, (QStringList{"K+", "I+", "F+", "D+", "K?1", "I?1", "F?1", "D?1"}));
-    EXPECT_TRUE(Lesen(datei).endsWith("Cfg_End:---\r\nKopie_Anf:---\r\nK_X:1\r\nKopie_End:---\r\n"
+    EXPECT_TRUE(DateiLesen(datei).endsWith("Cfg_End:---\r\nKopie_Anf:---\r\nK_X:1\r\nKopie_End:---\r\n"
                                       "Imp_Anf:---\r\nI_X:1\r\nImp_End:---\r\nFrs_Anf:---\r\nF_X:1\r\n"
                                       "Frs_End:---\r\nDat_Anf:---\r\nD_X:1\r\nDat_End:---\r\nEND----:---\r\n"));
 }
@@ -246,7 +231,7 @@ TEST_F(EinstTest, APanelBlockIsCarriedOverWhileItsPanelIsAbsent)
     EXPECT_EQ(Einst.MRa, 4000);
     Einst.MRa = 4500;
     ASSERT_TRUE(EinstellungenSpeichern(true));
-    EXPECT_TRUE(Lesen(datei).endsWith("Dat_Anf:---\r\nD_CWi:120\r\nD_MRa:4500\r\nDL_Anz:0\r\n"
+    EXPECT_TRUE(DateiLesen(datei).endsWith("Dat_Anf:---\r\nD_CWi:120\r\nD_MRa:4500\r\nDL_Anz:0\r\n"
                                       "D0_LPf:/Norlu/PRJ/\r\nD0_LPj:Schild\r\nD_FRa:100\r\nD_SPo:0\r\n"
                                       "D_IAl:50\r\nDat_End:---\r\nEND----:---\r\n"));
 }
@@ -258,7 +243,7 @@ TEST_F(EinstTest, TheFilePanelsFoldersOfTheOtherPlatformAreNotCarriedOver)
     EinstellungenLaden();
     EXPECT_EQ(Einst.MRa, 4000);
     ASSERT_TRUE(EinstellungenSpeichern(true));
-    const QByteArray neu = Lesen(datei);
+    const QByteArray neu = DateiLesen(datei);
     EXPECT_FALSE(neu.contains("D_IPf"));
     EXPECT_FALSE(neu.contains("D0_LPf"));
     EXPECT_TRUE(neu.contains("\r\nD_MRa:4000\r\n"));

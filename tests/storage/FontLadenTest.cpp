@@ -3,21 +3,12 @@
 #include "app/Pfade.h"
 #include "model/text/FontListe.h"
 
+#include "support/TestDateien.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-void Schreiben(const QString &pfad, const QByteArray &daten)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
-}
-
-} // namespace
 
 TEST(FontLaden, PresentFontsAreListedInOrderWithoutGaps)
 {
@@ -25,9 +16,9 @@ TEST(FontLaden, PresentFontsAreListedInOrderWithoutGaps)
     const QString alt = PfadFont;
     PfadFont = dir.path() + "/";
     for (const char *n : {"Standard", "Draft", "Outline", "Outl_FT", "Script"})
-        Schreiben(PfadFont + n + ".nuf", QByteArray("Norlu_Font:---\r\nSHo:") + (n[0] == 'S' ? "900" : "1000")
-                                             + "\r\nC_65:600\r\nC_65_0:0,0;300,900\r\nEND----:---\r\n");
-    Schreiben(PfadFont + "Outl_FT.nuf", "Norlu_WKZ:---\r\n"); // foreign: left out
+        DateiSchreiben(PfadFont + n + ".nuf", QByteArray("Norlu_Font:---\r\nSHo:") + (n[0] == 'S' ? "900" : "1000")
+                                                 + "\r\nC_65:600\r\nC_65_0:0,0;300,900\r\nEND----:---\r\n");
+    DateiSchreiben(PfadFont + "Outl_FT.nuf", "Norlu_WKZ:---\r\n"); // foreign: left out
     FontListe.clear();
     StartFontsLaden();
     QStringList namen;

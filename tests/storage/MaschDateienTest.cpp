@@ -7,6 +7,7 @@
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/ScriptDialoge.h"
+#include "support/TestDateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Schreiben(const QString &pfad, const QByteArray &daten)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
-}
 
 // Stand-ins for the machine and tool records: a few fields each, written and
 // read the way the models do (own keys, defaults for missing ones).
@@ -129,12 +116,12 @@ TEST_F(MaschDateienTest, FirstStartCreatesTheThreeFilesFromDefaults)
     WkzLaden();
     WkzKorLaden();
     EXPECT_EQ(ablauf, (QStringList{"Maschine", "Werkzeug", "Wkz_Kor"}));
-    EXPECT_EQ(Lesen(PfadDat + "Maschine_1.dat"),
+    EXPECT_EQ(DateiLesen(PfadDat + "Maschine_1.dat"),
               QByteArray("Norlu_Maschine:---\r\nM_Nam:Neu\r\nM_Weg:300000\r\nEND----:---\r\n"));
-    const QByteArray werkzeuge = Lesen(PfadDat + "Werkzeug_1.dat");
+    const QByteArray werkzeuge = DateiLesen(PfadDat + "Werkzeug_1.dat");
     EXPECT_TRUE(werkzeuge.startsWith("Norlu_WKZ:---\r\nWkz_Anf_1:---\r\nW1_Typ:1\r\nW1_Rad:1500\r\nWkz_End_1:---\r\n"));
     EXPECT_TRUE(werkzeuge.endsWith("Wkz_End_50:---\r\nEND----:---\r\n"));
-    EXPECT_EQ(Lesen(PfadDat + "Wkz_Kor_1.dat"), KorDatei(0));
+    EXPECT_EQ(DateiLesen(PfadDat + "Wkz_Kor_1.dat"), KorDatei(0));
     EXPECT_EQ(wkz[0].Typ, 0);
     EXPECT_EQ(wkz[3].Kor, 0);
     EXPECT_EQ(masch.MotorenNeu, 1);
@@ -176,13 +163,13 @@ TEST_F(MaschDateienTest, ACorrectionCountsOnlyOnAMotorWithCorrection)
 {
     for (int32_t korTyp : {1, 0}) {
         SCOPED_TRACE(korTyp);
-        Schreiben(PfadDat + "Wkz_Kor_1.dat", KorDatei(150));
+        DateiSchreiben(PfadDat + "Wkz_Kor_1.dat", KorDatei(150));
         wkz[7].KorTyp = korTyp;
         wkz[7].Kor = 3;
         WkzKorLaden();
         EXPECT_EQ(wkz[7].Kor, korTyp ? 150 : 0);
         EXPECT_FALSE(WkzKorGeaendert());
-        EXPECT_EQ(Lesen(PfadDat + "Wkz_Kor_1.dat"), KorDatei(150)); // kept until the next write
+        EXPECT_EQ(DateiLesen(PfadDat + "Wkz_Kor_1.dat"), KorDatei(150)); // kept until the next write
     }
 }
 
@@ -190,18 +177,18 @@ TEST_F(MaschDateienTest, AFileOfAnotherKindIsKeptBesideAndReplaced)
 {
     // The correction file's header holds "_WKZKOR:", not "_WKZ:", and the other way round.
     const QByteArray wkzKopf = "Norlu_WKZ:---\r\nW7_Kor:150\r\n";
-    Schreiben(PfadDat + "Wkz_Kor_1.dat", wkzKopf);
-    Schreiben(PfadDat + "Werkzeug_1.dat", KorDatei(150));
+    DateiSchreiben(PfadDat + "Wkz_Kor_1.dat", wkzKopf);
+    DateiSchreiben(PfadDat + "Werkzeug_1.dat", KorDatei(150));
     wkz[7].Kor = 5;
     wkz[9].Rad = 1;
     WkzLaden();
     WkzKorLaden();
     EXPECT_EQ(wkz[7].Kor, 0);
     EXPECT_EQ(wkz[9].Rad, 1500);
-    EXPECT_EQ(Lesen(PfadDat + "Wkz_Kor_1.dat"), KorDatei(0));
-    EXPECT_EQ(Lesen(PfadDat + "Wkz_Kor_1.dat.bak"), wkzKopf);
-    EXPECT_EQ(Lesen(PfadDat + "Werkzeug_1.dat.bak"), KorDatei(150));
-    EXPECT_TRUE(Lesen(PfadDat + "Werkzeug_1.dat").startsWith("Norlu_WKZ:---\r\n"));
+    EXPECT_EQ(DateiLesen(PfadDat + "Wkz_Kor_1.dat"), KorDatei(0));
+    EXPECT_EQ(DateiLesen(PfadDat + "Wkz_Kor_1.dat.bak"), wkzKopf);
+    EXPECT_EQ(DateiLesen(PfadDat + "Werkzeug_1.dat.bak"), KorDatei(150));
+    EXPECT_TRUE(DateiLesen(PfadDat + "Werkzeug_1.dat").startsWith("Norlu_WKZ:---\r\n"));
 }
 
 TEST_F(MaschDateienTest, UnforcedSavesWriteOnlyWhatIsMarked)
@@ -219,7 +206,7 @@ TEST_F(MaschDateienTest, UnforcedSavesWriteOnlyWhatIsMarked)
 
 TEST_F(MaschDateienTest, AFailedWriteKeepsTheFlagAndTheProgramGoesOn)
 {
-    Schreiben(dir.path() + "/voll", "x");
+    DateiSchreiben(dir.path() + "/voll", "x");
     PfadDat = dir.path() + "/voll/Dat/";
     MaschGeaendert(true);
     WkzKorGeaendert(true);
@@ -238,4 +225,26 @@ TEST_F(MaschDateienTest, AnUnreadableMachineFileIsLeftAlone)
     EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 1);
     EXPECT_TRUE(QFileInfo(PfadDat + "Maschine_1.dat").isDir());
     EXPECT_TRUE(ablauf.isEmpty());
+}
+
+TEST_F(MaschDateienTest, ASlotOutsideTheFiveMachinesReadsTheNearestOne)
+{
+    struct Fall { int32_t slot; int32_t erwartet; const char *datei; };
+    const Fall faelle[] = {{7, 4, "Maschine_5.dat"}, {-2, 0, "Maschine_1.dat"},
+                           {2147483647, 4, "Maschine_5.dat"}, {-2147483647 - 1, 0, "Maschine_1.dat"}};
+    for (const auto &f : faelle) {
+        EXPECT_EQ(MaschDateiName(f.slot), PfadDat + f.datei) << f.slot;
+        masch.Nr = -99;
+        MaschLaden(f.slot);
+        EXPECT_EQ(masch.Nr, f.erwartet) << f.slot;
+        EXPECT_EQ(Einst.LMN, f.erwartet) << f.slot;
+        EXPECT_EQ(AktMaschSlot(), f.erwartet) << f.slot;
+        EXPECT_TRUE(QFile::exists(PfadDat + f.datei)) << f.slot;
+    }
+    // A machine that reports a damaged number still saves into one of the five files.
+    masch.Nr = 12;
+    ASSERT_TRUE(MaschSpeichern(true));
+    EXPECT_EQ(AktMaschSlot(), 4);
+    const QStringList dateien = QDir(PfadDat).entryList({"Maschine_*"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(dateien, (QStringList{"Maschine_1.dat", "Maschine_5.dat"}));
 }

@@ -5,6 +5,7 @@
 #include "common/Dict.h"
 #include "storage/DatenDicts.h"
 #include "storage/DatenSeiten.h"
+#include "support/TestDateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,16 +75,3 @@ struct PrjAttrappe
     }
 };
 
-inline QByteArray DateiLesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-inline void DateiSchreiben(const QString &pfad, const QByteArray &daten)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(daten);
-}

@@ -2,25 +2,13 @@
 
 #include "app/Pfade.h"
 #include "support/ScriptDialoge.h"
+#include "support/TestDateien.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Schreiben(const QString &pfad, const QByteArray &daten)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
-}
 
 const QByteArray Aktuell = "Norlu_Version:---\r\nVersionNr:50119\r\nEND----:---\r\n";
 
@@ -46,9 +34,9 @@ TEST(VersionDatei, AnythingButTheRunningNumberIsReplaced)
         SCOPED_TRACE(f.name);
         QFile::remove(PfadProg + "Version.dat");
         if (!f.vorher.isEmpty())
-            Schreiben(PfadProg + "Version.dat", f.vorher);
+            DateiSchreiben(PfadProg + "Version.dat", f.vorher);
         VersionPruefen(5, 1, 19);
-        EXPECT_EQ(Lesen(PfadProg + "Version.dat"), Aktuell);
+        EXPECT_EQ(DateiLesen(PfadProg + "Version.dat"), Aktuell);
     }
     PfadProg = alt;
 }
@@ -59,9 +47,9 @@ TEST(VersionDatei, TheRunningNumberLeavesTheFileUntouched)
     QTemporaryDir dir;
     PfadProg = dir.path() + "/";
     const QByteArray mitExtra = "Norlu_Version:---\nVersionNr:50119\nExtra:1\nEND----:---\n";
-    Schreiben(PfadProg + "Version.dat", mitExtra);
+    DateiSchreiben(PfadProg + "Version.dat", mitExtra);
     VersionPruefen(5, 1, 19);
-    EXPECT_EQ(Lesen(PfadProg + "Version.dat"), mitExtra);
+    EXPECT_EQ(DateiLesen(PfadProg + "Version.dat"), mitExtra);
     PfadProg = alt;
 }
 
@@ -69,11 +57,11 @@ TEST(VersionDatei, AnUnwritableProgramFolderIsNoError)
 {
     const QString alt = PfadProg;
     QTemporaryDir dir;
-    Schreiben(dir.filePath("Norlu"), "kein Ordner");
+    DateiSchreiben(dir.filePath("Norlu"), "kein Ordner");
     PfadProg = dir.path() + "/Norlu/";
     ScriptDialoge::Aktiv()->Leeren();
     VersionPruefen(5, 1, 19);
     EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
-    EXPECT_EQ(Lesen(dir.filePath("Norlu")), QByteArray("kein Ordner"));
+    EXPECT_EQ(DateiLesen(dir.filePath("Norlu")), QByteArray("kein Ordner"));
     PfadProg = alt;
 }

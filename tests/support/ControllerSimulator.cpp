@@ -105,13 +105,7 @@ void ControllerSimulator::Stoppen()
     m_Laeuft = false;
     if (m_Thread.joinable())
         m_Thread.join();
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    if (m_Master >= 0)
-        ::close(m_Master);
-    if (m_SlaveHalten >= 0)
-        ::close(m_SlaveHalten);
-    m_Master = -1;
-    m_SlaveHalten = -1;
+    LeitungSchliessen();
 }
 
 // ---------------------------------------------------------------------------
@@ -499,20 +493,17 @@ void ControllerSimulator::EchtzeitCode(int code)
 
 QStringList ControllerSimulator::Zeilen() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Zeilen;
+    return Gelesen(m_Zeilen);
 }
 
 QList<int> ControllerSimulator::Codes() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Codes;
+    return Gelesen(m_Codes);
 }
 
 QByteArray ControllerSimulator::Rohdaten() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Roh;
+    return Gelesen(m_Roh);
 }
 
 void ControllerSimulator::ProtokollLeeren()
@@ -542,8 +533,7 @@ bool ControllerSimulator::WarteAufCode(int code, int ms)
 
 QMap<QString, QString> ControllerSimulator::Settings() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Settings;
+    return Gelesen(m_Settings);
 }
 
 void ControllerSimulator::SettingSetzen(const QString &key, const QString &wert)
@@ -554,14 +544,12 @@ void ControllerSimulator::SettingSetzen(const QString &key, const QString &wert)
 
 std::array<int32_t, 3> ControllerSimulator::Position() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Pos;
+    return Gelesen(m_Pos);
 }
 
 char ControllerSimulator::Status() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Status;
+    return Gelesen(m_Status);
 }
 
 int ControllerSimulator::Ausgang(int nr) const
@@ -572,32 +560,27 @@ int ControllerSimulator::Ausgang(int nr) const
 
 int ControllerSimulator::Kuehlung() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Kuehlung;
+    return Gelesen(m_Kuehlung);
 }
 
 int ControllerSimulator::Spindel() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Spindel;
+    return Gelesen(m_Spindel);
 }
 
 int ControllerSimulator::VorschubProzent() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_VorschProz;
+    return Gelesen(m_VorschProz);
 }
 
 int ControllerSimulator::SpindelProzent() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_SpindelProz;
+    return Gelesen(m_SpindelProz);
 }
 
 int ControllerSimulator::ParkStatus() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Park;
+    return Gelesen(m_Park);
 }
 
 void ControllerSimulator::AntwortenVerlieren(int n)

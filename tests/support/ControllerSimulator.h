@@ -87,6 +87,12 @@ public:
 
 private:
     using Uhr = std::chrono::steady_clock;
+    // A copy of a field, taken under the lock the simulator thread writes it under.
+    template <class T> T Gelesen(const T &feld) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return feld;
+    }
     struct Auftrag
     {
         enum Art { Fahrt, Referenz, Messen } Typ = Fahrt;

@@ -7,18 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-std::vector<PosStruct> Punkte(const ClassPfad &p)
-{
-    std::vector<PosStruct> r;
-    for (const auto &v : p.CVec)
-        r.push_back({Obj(v).X, Obj(v).Y});
-    return r;
-}
-
-} // namespace
-
 TEST(Aufloesung, Reduzieren)
 {
     struct Fall
@@ -47,7 +35,7 @@ TEST(Aufloesung, Reduzieren)
         if (f.sperre >= 0)
             Obj(p->CVec[static_cast<size_t>(f.sperre)]).AuflSperre = 1;
         p->AufloesungReduzieren(50);
-        EXPECT_EQ(Punkte(*p), f.ergebnis);
+        EXPECT_EQ(VecPunkte(*p), f.ergebnis);
     }
 }
 
@@ -74,7 +62,7 @@ TEST(Aufloesung, LinienTeilen)
         auto p = TestPfad(f.punkte, 1000, 0);
         p->Init();
         p->LinienTeilen();
-        EXPECT_EQ(Punkte(*p), f.ergebnis);
+        EXPECT_EQ(VecPunkte(*p), f.ergebnis);
         const bool geteilt = f.ergebnis.size() > f.punkte.size();
         EXPECT_EQ(PrjGeaendert(), geteilt);
         if (geteilt) {
@@ -82,7 +70,7 @@ TEST(Aufloesung, LinienTeilen)
             EXPECT_EQ(p->CFB1.size(), f.ergebnis.size() - 1);
         }
         p->LinienTeilen();
-        EXPECT_EQ(Punkte(*p), f.ergebnis); // a second run finds nothing to divide
+        EXPECT_EQ(VecPunkte(*p), f.ergebnis); // a second run finds nothing to divide
     }
     Einst.MxL = alt;
     PrjGeaendert(false);

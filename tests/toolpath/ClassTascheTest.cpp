@@ -18,31 +18,6 @@
 
 namespace {
 
-using Zellen = std::set<std::pair<int32_t, int32_t>>;
-
-// The cells the tracks pass: all cells of a segment along a row or a column,
-// the end points of any other.
-Zellen Bedeckt(const ClassTasche &t)
-{
-    Zellen z;
-    for (const auto &b : t.CFrsBahn) {
-        const auto &p = b->Pos;
-        for (size_t i = 0; i < p.size(); ++i) {
-            z.insert({p[i].X, p[i].Y});
-            if (i == 0)
-                continue;
-            const PosStruct a = p[i - 1], e = p[i];
-            if (a.Y == e.Y)
-                for (int32_t c = std::min(a.X, e.X); c <= std::max(a.X, e.X); ++c)
-                    z.insert({c, a.Y});
-            else if (a.X == e.X)
-                for (int32_t r = std::min(a.Y, e.Y); r <= std::max(a.Y, e.Y); ++r)
-                    z.insert({a.X, r});
-        }
-    }
-    return z;
-}
-
 // The pocket's cell of the grid point nearest to (x, y).
 std::pair<int32_t, int32_t> ZelleBei(const ClassTasche &t, int32_t x, int32_t y)
 {

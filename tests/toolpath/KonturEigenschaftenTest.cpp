@@ -16,34 +16,6 @@ namespace {
 // Truncation toward zero may bring a point this close beyond the exact offset.
 constexpr double Toleranz = 3;
 
-double AbstandZuStrecke(double px, double py, const PosStruct &a, const PosStruct &b)
-{
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((px - a.X) * dx + (py - a.Y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (a.X + t * dx), py - (a.Y + t * dy));
-}
-
-double AbstandZurKontur(double x, double y, const std::vector<PosStruct> &k)
-{
-    double best = 1e300;
-    for (size_t i = 0; i + 1 < k.size(); ++i)
-        best = std::min(best, AbstandZuStrecke(x, y, k[i], k[i + 1]));
-    return best;
-}
-
-bool Innen(double x, double y, const std::vector<PosStruct> &k)
-{
-    bool innen = false;
-    for (size_t i = 0, j = k.size() - 1; i < k.size(); j = i++) {
-        const double xi = k[i].X, yi = k[i].Y, xj = k[j].X, yj = k[j].Y;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            innen = !innen;
-    }
-    return innen;
-}
-
 struct Punkt
 {
     double x, y;

@@ -87,3 +87,29 @@ inline std::vector<PosStruct> ZufallsKontur(std::mt19937 &zufall, const KonturPa
         std::reverse(punkte.begin(), punkte.end());
     return punkte;
 }
+
+// The distance of (x, y) to the nearest segment of a polyline.
+inline double AbstandZurKontur(double x, double y, const std::vector<PosStruct> &k)
+{
+    double best = 1e300;
+    for (size_t i = 0; i + 1 < k.size(); ++i) {
+        const double ax = k[i].X, ay = k[i].Y;
+        const double dx = k[i + 1].X - ax, dy = k[i + 1].Y - ay;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - (ax + t * dx), y - (ay + t * dy)));
+    }
+    return best;
+}
+
+// Whether (x, y) lies inside a closed polygon (even-odd).
+inline bool Innen(double x, double y, const std::vector<PosStruct> &k)
+{
+    bool innen = false;
+    for (size_t i = 0, j = k.size() - 1; i < k.size(); j = i++) {
+        const double xi = k[i].X, yi = k[i].Y, xj = k[j].X, yj = k[j].Y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            innen = !innen;
+    }
+    return innen;
+}

@@ -41,6 +41,15 @@ inline void VecSetzen(ClassPfad &p, const std::vector<PosStruct> &punkte)
     }
 }
 
+// The vertices of a path.
+inline std::vector<PosStruct> VecPunkte(const ClassPfad &p)
+{
+    std::vector<PosStruct> r;
+    for (const auto &v : p.CVec)
+        r.push_back({Obj(v).X, Obj(v).Y});
+    return r;
+}
+
 // A path on tool 7 (radius r) with its own values for every machining setting.
 inline std::shared_ptr<ClassPfad> TestPfad(const std::vector<PosStruct> &punkte, int32_t r,
                                            int32_t seite, int32_t typ = 1)

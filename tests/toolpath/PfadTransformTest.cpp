@@ -7,18 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-std::vector<PosStruct> Punkte(const ClassPfad &p)
-{
-    std::vector<PosStruct> r;
-    for (const auto &v : p.CVec)
-        r.push_back({Obj(v).X, Obj(v).Y});
-    return r;
-}
-
-} // namespace
-
 TEST(Transform, PunktTabelle)
 {
     struct Fall
@@ -50,7 +38,7 @@ TEST(Transform, Pfad)
     auto p = TestPfad({{0, 0}, {10000, 0}}, 1000, 1);
     p->Init();
     PfadSpiegelnDrehen(*p, 1, false, 0, 0, 0, 0);
-    EXPECT_EQ(Punkte(*p), (std::vector<PosStruct>{{-10000, 0}, {0, 0}}));
+    EXPECT_EQ(VecPunkte(*p), (std::vector<PosStruct>{{-10000, 0}, {0, 0}}));
     EXPECT_EQ(p->WkzFrsPos, 1);
     EXPECT_EQ(p->LastLin, 0);
 
@@ -60,18 +48,18 @@ TEST(Transform, Pfad)
     PfadSpiegelnDrehen(*q, 2, true, 50000, 25000, 100000, 50000);
     EXPECT_EQ(q->FrsRichtung, -1);
     EXPECT_EQ(q->WkzFrsPos, 1);
-    EXPECT_EQ(Punkte(*q).front(), (PosStruct{0, 50000}));
+    EXPECT_EQ(VecPunkte(*q).front(), (PosStruct{0, 50000}));
 
     auto t = TestPfad({{30000, 20000}, {40000, 20000}}, 1000, -1);
     PfadSpiegelnDrehen(*t, 3, false, 20000, 20000, 0, 0);
-    EXPECT_EQ(Punkte(*t), (std::vector<PosStruct>{{20000, 30000}, {20000, 40000}}));
+    EXPECT_EQ(VecPunkte(*t), (std::vector<PosStruct>{{20000, 30000}, {20000, 40000}}));
     EXPECT_EQ(t->WkzFrsPos, -1);
     EXPECT_EQ(t->LastLin, 0);
     EXPECT_FLOAT_EQ(Obj(t->CLin[0]).Winkel, 1.5707964f);
 
     auto u = TestPfad({{1, 2}, {3, 4}}, 1000, 1);
     PfadSpiegelnDrehen(*u, 7, false, 0, 0, 0, 0);
-    EXPECT_EQ(Punkte(*u), (std::vector<PosStruct>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(VecPunkte(*u), (std::vector<PosStruct>{{1, 2}, {3, 4}}));
     EXPECT_EQ(u->LastLin, 0);
 }
 
@@ -88,7 +76,7 @@ TEST(Kopie, NurDatenLaesstPunkte)
     z->PfadNr = 9;
     z->PfadTyp = 1;
     q->CopyNach(*z, true);
-    EXPECT_EQ(Punkte(*z), (std::vector<PosStruct>{{5, 5}, {6, 6}, {7, 7}, {5, 5}}));
+    EXPECT_EQ(VecPunkte(*z), (std::vector<PosStruct>{{5, 5}, {6, 6}, {7, 7}, {5, 5}}));
     EXPECT_EQ(z->GrpNr, 3);
     EXPECT_EQ(z->PfadNr, 9);
     EXPECT_EQ(z->PfadTyp, 0);
@@ -109,7 +97,7 @@ TEST(Kopie, MitPunktenWaechstDasZiel)
         std::vector<PosStruct> alt(n, PosStruct{1, 1});
         VecSetzen(*z, alt);
         q->CopyNach(*z, false);
-        EXPECT_EQ(Punkte(*z), Punkte(*q));
+        EXPECT_EQ(VecPunkte(*z), VecPunkte(*q));
         EXPECT_EQ(Obj(z->CVec[2]).Perfor, 1);
         EXPECT_EQ(z->PfadTyp, 1);
         EXPECT_EQ(z->CFB1.size(), 4u); // computed with the copied data
@@ -178,7 +166,7 @@ TEST(StartPunkt, Verschieben)
         auto p = TestPfad(f.punkte, 1000, 0);
         p->Init();
         p->StartPosVerschieben(f.k);
-        EXPECT_EQ(Punkte(*p), f.ergebnis);
+        EXPECT_EQ(VecPunkte(*p), f.ergebnis);
         EXPECT_EQ(p->LastLin, p->LastVec() - 1);
     }
     auto p = TestPfad(Quadrat(10000), 1000, 0);

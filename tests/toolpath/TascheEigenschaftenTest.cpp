@@ -17,55 +17,6 @@
 
 namespace {
 
-using Zellen = std::set<std::pair<int32_t, int32_t>>;
-
-double Abstand(double x, double y, const std::vector<PosStruct> &k)
-{
-    double best = 1e300;
-    for (size_t i = 0; i + 1 < k.size(); ++i) {
-        const double ax = k[i].X, ay = k[i].Y, bx = k[i + 1].X, by = k[i + 1].Y;
-        const double dx = bx - ax, dy = by - ay;
-        const double l2 = dx * dx + dy * dy;
-        const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
-        best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
-    }
-    return best;
-}
-
-bool Innen(double x, double y, const std::vector<PosStruct> &k)
-{
-    bool innen = false;
-    for (size_t i = 0, j = k.size() - 1; i < k.size(); j = i++) {
-        const double xi = k[i].X, yi = k[i].Y, xj = k[j].X, yj = k[j].Y;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            innen = !innen;
-    }
-    return innen;
-}
-
-// The cells the tracks pass: every cell of a segment along a row or a column,
-// the two ends of any other.
-Zellen Bedeckt(const ClassTasche &t)
-{
-    Zellen z;
-    for (const auto &b : t.CFrsBahn) {
-        const auto &p = b->Pos;
-        for (size_t i = 0; i < p.size(); ++i) {
-            z.insert({p[i].X, p[i].Y});
-            if (i == 0)
-                continue;
-            const PosStruct a = p[i - 1], e = p[i];
-            if (a.Y == e.Y)
-                for (int32_t c = std::min(a.X, e.X); c <= std::max(a.X, e.X); ++c)
-                    z.insert({c, a.Y});
-            else if (a.X == e.X)
-                for (int32_t r = std::min(a.Y, e.Y); r <= std::max(a.Y, e.Y); ++r)
-                    z.insert({a.X, r});
-        }
-    }
-    return z;
-}
-
 // The open cells of a path's raster, in the pocket's cells.
 Zellen Offen(const ClassMatrix &m, const ClassTasche &t)
 {
@@ -139,12 +90,12 @@ TEST_P(TascheEigenschaften, TracksStayClearAndCoverThePocket)
             ASSERT_FALSE(b->PosMM.empty());
             for (const auto &q : b->PosMM) {
                 ASSERT_TRUE(Innen(q.X, q.Y, umriss)) << runde << ": " << q.X << ", " << q.Y;
-                ASSERT_GE(Abstand(q.X, q.Y, umriss), r - toleranz) << runde << ": " << q.X << ", " << q.Y;
+                ASSERT_GE(AbstandZurKontur(q.X, q.Y, umriss), r - toleranz) << runde << ": " << q.X << ", " << q.Y;
                 if (f.modus != 2)
                     continue;
                 for (const auto &insel : inseln) {
                     ASSERT_FALSE(Innen(q.X, q.Y, insel)) << runde << ": " << q.X << ", " << q.Y;
-                    ASSERT_GE(Abstand(q.X, q.Y, insel), r - toleranz) << runde << ": " << q.X << ", " << q.Y;
+                    ASSERT_GE(AbstandZurKontur(q.X, q.Y, insel), r - toleranz) << runde << ": " << q.X << ", " << q.Y;
                 }
             }
         }

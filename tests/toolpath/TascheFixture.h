@@ -6,6 +6,7 @@
 #include "toolpath/ClassTasche.h"
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,31 @@ inline void TascheAusLaeufen(ClassTasche &t, int32_t maxCol, int32_t maxRow, con
     for (const auto &l : laeufe)
         for (int32_t c = l.Von; c <= l.Bis; ++c)
             t.TascheMatrix(c, l.Row).Wert = ZelleOffen;
+}
+
+using Zellen = std::set<std::pair<int32_t, int32_t>>;
+
+// The cells the tracks pass: every cell of a segment along a row or a column,
+// the two ends of any other.
+inline Zellen Bedeckt(const ClassTasche &t)
+{
+    Zellen z;
+    for (const auto &b : t.CFrsBahn) {
+        const auto &p = b->Pos;
+        for (size_t i = 0; i < p.size(); ++i) {
+            z.insert({p[i].X, p[i].Y});
+            if (i == 0)
+                continue;
+            const PosStruct a = p[i - 1], e = p[i];
+            if (a.Y == e.Y)
+                for (int32_t c = std::min(a.X, e.X); c <= std::max(a.X, e.X); ++c)
+                    z.insert({c, a.Y});
+            else if (a.X == e.X)
+                for (int32_t r = std::min(a.Y, e.Y); r <= std::max(a.Y, e.Y); ++r)
+                    z.insert({a.X, r});
+        }
+    }
+    return z;
 }
 
 inline std::vector<std::vector<PosStruct>> Bahnen(const ClassTasche &t)

@@ -50,17 +50,22 @@ struct Aufbau
         Sim.Stoppen();
     }
 
-    bool Bereit() const { return Treiber && Seriell && Seriell->IstOffen(); }
+    // Skips the benchmark when no pseudo-terminal could be opened.
+    bool Bereit(benchmark::State &state) const
+    {
+        if (Treiber && Seriell && Seriell->IstOffen())
+            return true;
+        state.SkipWithError("no pseudo-terminal");
+        return false;
+    }
 };
 
 // The milling run's flow: two moves without waiting, then on when both are acknowledged.
 void BM_ZweiMoveOhneWarten(benchmark::State &state)
 {
     Aufbau a;
-    if (!a.Bereit()) {
-        state.SkipWithError("no pseudo-terminal");
+    if (!a.Bereit(state))
         return;
-    }
     int32_t x = 0;
     for (auto _ : state) {
         x = x == 0 ? 1000 : 0;
@@ -79,10 +84,8 @@ BENCHMARK(BM_ZweiMoveOhneWarten)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_MoveMitWarten(benchmark::State &state)
 {
     Aufbau a;
-    if (!a.Bereit()) {
-        state.SkipWithError("no pseudo-terminal");
+    if (!a.Bereit(state))
         return;
-    }
     int32_t x = 0;
     for (auto _ : state) {
         x = x == 0 ? 1000 : 0;

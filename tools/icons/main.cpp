@@ -51,6 +51,26 @@ void Pfeil(QPainter &p, QPointF a, QPointF b, const QColor &c, double w = 1.5, d
     p.setBrush(Qt::NoBrush);
 }
 
+// A filled area without an outline.
+void Gefuellt(QPainter &p, QRectF r, const QColor &c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+}
+
+// Material beside its edge, the offset line dashed, an arrow to the edge.
+void KanteMitVersatz(QPainter &p, QRectF stoff, QLineF kante, QLineF versatz, QPointF von, QPointF bis)
+{
+    Gefuellt(p, stoff, Hell);
+    p.setPen(Stift(Tinte, 1.5));
+    p.drawLine(kante);
+    p.setPen(Stift(Blau, 1, Qt::DashLine));
+    p.drawLine(versatz);
+    Pfeil(p, von, bis, Rot, 1, 3);
+}
+
 void Kasten(QPainter &p, QRectF r, const QColor &fuell, const QColor &rand = Tinte)
 {
     p.setPen(Stift(rand, 1));
@@ -103,10 +123,7 @@ void Zahlen(QPainter &p, const QString &t, const QColor &c = Blau)
 void TextLage(QPainter &p, int lage, double hoehe)
 {
     const QRectF glyph(8, 3, 10, hoehe - 6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Hell);
-    p.drawRect(glyph);
-    p.setBrush(Qt::NoBrush);
+    Gefuellt(p, glyph, Hell);
     const double d = lage == 0 ? 0 : (lage < 0 ? 2.5 : -2.5);
     p.setPen(Stift(Blau, 1.5));
     p.drawRect(glyph.adjusted(d, d, -d, -d));
@@ -358,10 +375,7 @@ std::map<int, Maler> GrosseIcons()
     m[23] = [ecke](QPainter &p) { ecke(p, false); };
     m[24] = [ecke](QPainter &p) { ecke(p, true); };
     auto innen = [](QPainter &p, bool an) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Hell);
-        p.drawRect(QRectF(3, 3, 20, 18));
-        p.setBrush(Qt::NoBrush);
+        Gefuellt(p, QRectF(3, 3, 20, 18), Hell);
         p.setPen(Stift(Tinte, 1.5));
         p.drawPolyline(QPolygonF{{3, 3}, {23, 3}});
         p.drawPolyline(QPolygonF{{23, 3}, {23, 21}});
@@ -388,10 +402,7 @@ std::map<int, Maler> GrosseIcons()
         p.drawLine(QPointF(10, 17), QPointF(16, 15));
     };
     auto material = [](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xF0, 0xE0, 0xC0));
-        p.drawRect(QRectF(1, 5, 24, 17));
-        p.setBrush(Qt::NoBrush);
+        Gefuellt(p, QRectF(1, 5, 24, 17), QColor(0xF0, 0xE0, 0xC0));
         p.setPen(Stift(Grau, 1));
         p.drawLine(QPointF(1, 5), QPointF(25, 5));
     };
@@ -415,26 +426,12 @@ std::map<int, Maler> GrosseIcons()
         Text(p, QRectF(15, 14, 11, 10), "mm", 7);
     };
     m[39] = [](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Hell);
-        p.drawRect(QRectF(3, 2, 10, 20));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(Stift(Tinte, 1.5));
-        p.drawLine(QPointF(13, 2), QPointF(13, 22));
-        p.setPen(Stift(Blau, 1, Qt::DashLine));
-        p.drawLine(QPointF(17, 2), QPointF(17, 22));
-        Pfeil(p, {20, 12}, {14.5, 12}, Rot, 1, 3);
+        KanteMitVersatz(p, QRectF(3, 2, 10, 20), QLineF(13, 2, 13, 22), QLineF(17, 2, 17, 22), {20, 12},
+                        {14.5, 12});
     };
     m[40] = [](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Hell);
-        p.drawRect(QRectF(2, 14, 22, 8));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(Stift(Tinte, 1.5));
-        p.drawLine(QPointF(2, 14), QPointF(24, 14));
-        p.setPen(Stift(Blau, 1, Qt::DashLine));
-        p.drawLine(QPointF(2, 10), QPointF(24, 10));
-        Pfeil(p, {13, 4}, {13, 12.5}, Rot, 1, 3);
+        KanteMitVersatz(p, QRectF(2, 14, 22, 8), QLineF(2, 14, 24, 14), QLineF(2, 10, 24, 10), {13, 4},
+                        {13, 12.5});
     };
     m[41] = [](QPainter &p) {
         p.setPen(Stift(Tinte, 1.5));
@@ -572,16 +569,22 @@ bool Schreiben(const QImage &bild, const QString &pfad)
     return true;
 }
 
+// Each icon in its column of the sheet's top row, greyed out in the row below.
+void NormalUndGrau(QPainter &p, const std::map<int, Maler> &icons, int spalte, int breite, int hoehe, int grauY)
+{
+    for (const auto &[nr, maler] : icons) {
+        const QImage normal = Zeichne(maler, breite, hoehe);
+        p.drawImage(spalte * nr, 0, normal);
+        p.drawImage(spalte * nr, grauY, Ausgegraut(normal));
+    }
+}
+
 QImage IconsGrossBogen()
 {
     QImage bogen(27 * 52, 27 * 7, QImage::Format_ARGB32_Premultiplied);
     bogen.fill(Flaeche);
     QPainter p(&bogen);
-    for (const auto &[nr, maler] : GrosseIcons()) {
-        const QImage normal = Zeichne(maler, 26, 24);
-        p.drawImage(27 * nr, 0, normal);
-        p.drawImage(27 * nr, 25, Ausgegraut(normal));
-    }
+    NormalUndGrau(p, GrosseIcons(), 27, 26, 24, 25);
     for (const auto &[zelle, maler] : SkizzenIcons())
         p.drawImage(27 * zelle.first, 27 * zelle.second, Zeichne(maler, 26, 26));
     return bogen;
@@ -592,11 +595,7 @@ QImage IconsKleinBogen()
     QImage bogen(17 * 8, 18 * 2, QImage::Format_ARGB32_Premultiplied);
     bogen.fill(Flaeche);
     QPainter p(&bogen);
-    for (const auto &[nr, maler] : KleineIcons()) {
-        const QImage normal = Zeichne(maler, 16, 17);
-        p.drawImage(17 * nr, 0, normal);
-        p.drawImage(17 * nr, 18, Ausgegraut(normal));
-    }
+    NormalUndGrau(p, KleineIcons(), 17, 16, 17, 18);
     return bogen;
 }
 

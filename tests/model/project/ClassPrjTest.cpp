@@ -365,3 +365,31 @@ TEST_F(PrjTest, BerechneFraesBahnenNachGruppenArt)
         EXPECT_EQ(P().CDimKontur, Box(1000, 5000, 1000, 1000)) << b;
     }
 }
+
+TEST_F(PrjTest, NachGruppeLoeschenLaedtDieGespeicherteDateiAlles)
+{
+    P().AddGruppe();
+    P().AddGruppe();
+    Pfad(0, 1, {{0, 0}, {1000, 0}});
+    Pfad(1, 1, {{0, 0}, {2000, 0}});
+    Pfad(2, 2, {{0, 0}, {3000, 0}});
+    Pfad(2, 2, {{0, 0}, {4000, 0}});
+    Text(1, 1);
+    Text(2, 2)->Txt = "B";
+    P().LoescheGruppe(1);
+    P().DictErstellen();
+
+    AktPrj = std::make_shared<ClassPrj>();
+    P().DictAuslesen();
+    ASSERT_EQ(P().LastGrp(), 1);
+    ASSERT_EQ(P().LastPfad(), 2);
+    const int32_t laengen[] = {1000, 3000, 4000};
+    const int32_t gruppen[] = {0, 1, 1};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(P().ClsPfad[i]->CVec.back()->X, laengen[i]) << i;
+        EXPECT_EQ(P().ClsPfad[i]->GrpNr, gruppen[i]) << i;
+    }
+    ASSERT_EQ(P().LastText(), 0);
+    EXPECT_EQ(P().ClsText[0]->Txt, "B");
+    EXPECT_EQ(P().ClsText[0]->GrpNr, 1);
+}

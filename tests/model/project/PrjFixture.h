@@ -15,6 +15,7 @@
 #include "storage/DatenDicts.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
+#include "support/MinMaxBox.h"
 #include "support/ScriptDialoge.h"
 
 #include <gtest/gtest.h>
@@ -80,16 +81,6 @@ protected:
         t->WkzNr(wkz);
         t->GrpNr = grp;
         return t;
-    }
-
-    static ClassMinMax Box(int32_t l, int32_t r, int32_t u, int32_t o)
-    {
-        ClassMinMax b;
-        b.Links = l;
-        b.Rechts = r;
-        b.Unten = u;
-        b.Oben = o;
-        return b;
     }
 
     static int32_t Leer() { return 2147483647; }

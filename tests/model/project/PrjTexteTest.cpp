@@ -124,3 +124,21 @@ TEST_F(PrjTest, TextAusGrpEntfernen)
     EXPECT_EQ(P().LastText(), -1);
     EXPECT_EQ(P().LastPfad(), -1);
 }
+
+TEST_F(PrjTest, LoescheTextLaesstDieLetzteGruppeStehen)
+{
+    // The tool's text group has become the project's only group.
+    Pfad(0, 1);
+    auto t = Text(3);
+    P().TextGruppeNeu(*t);
+    ASSERT_EQ(P().LastGrp(), 1);
+    P().LoescheGruppe(0);
+    ASSERT_EQ(P().LastGrp(), 0);
+    ASSERT_EQ(t->GrpNr, 0);
+    ASSERT_EQ(P().TextGruppeErmitteln(3), 0);
+
+    P().LoescheText(0);
+    EXPECT_EQ(P().LastText(), -1);
+    EXPECT_EQ(P().LastGrp(), 0);
+    EXPECT_EQ(P().ClsGrp[0]->GrpNr, 0);
+}

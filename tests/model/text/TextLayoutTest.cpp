@@ -198,3 +198,14 @@ TEST_F(TextLayout, WithoutUsableFontNothingIsLaidOut)
     EXPECT_TRUE(null.FrsPos.empty());
     EXPECT_EQ(null.PReOb, (PosStruct{-1200, 4000}));
 }
+
+TEST_F(TextLayout, DesignHeightBelowZeroLaysOutNothingLikeZero)
+{
+    for (const char *hoehe : {"-1", "-1000", "-2147483648"}) {
+        FontListe = {TestFont("Standard", {{"SHo", hoehe}})};
+        ClassText t = Text("II");
+        t.TextBerechnen();
+        EXPECT_TRUE(t.FrsPos.empty()) << hoehe;
+        EXPECT_EQ(t.PReOb, (PosStruct{-1200, 4000})) << hoehe;
+    }
+}

@@ -281,3 +281,15 @@ TEST_F(ClassWkzTest, ActivationHandsOnFeedsCorrectionAndRetract)
     EXPECT_EQ(ZKorrektur, -2200);
     EXPECT_EQ(WkzRueckzugZ, -2500);
 }
+
+TEST_F(ClassWkzTest, ChipLoadTooLargeForANumberShowsNoText)
+{
+    ClassWkz w(1);
+    w.WkzTyp(1);
+    w.VorschXY = 2147483647;
+    w.DrehzUpm = 1;
+    w.AnzSchneiden = 1;
+    EXPECT_EQ(w.VorsSchneideText(), "");
+    w.DrehzUpm = 60;
+    EXPECT_EQ(w.VorsSchneideText(), "2147483.647");
+}
