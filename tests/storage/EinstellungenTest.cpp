@@ -262,12 +262,12 @@ TEST_F(EinstTest, AnUnreadableFileGivesDefaultsAndIsLeftAlone)
 TEST_F(EinstTest, AForeignFileThatCannotBeKeptBesideIsLeftAlone)
 {
     const QByteArray fremd = "norlu_einstellungen:---\r\nSpr:1\r\n";
-    Schreiben(datei, fremd);
-    Schreiben(datei + ".bak/belegt", "x"); // a folder in the way of the copy
+    DateiSchreiben(datei, fremd);
+    DateiSchreiben(datei + ".bak/belegt", "x"); // a folder in the way of the copy
     ProtokollListe.clear();
     EinstellungenLaden();
     EXPECT_EQ(Einst.Spr, 0);
-    EXPECT_EQ(Lesen(datei), fremd);
+    EXPECT_EQ(DateiLesen(datei), fremd);
     EXPECT_FALSE(EinstGeaendert());
     ASSERT_FALSE(ProtokollListe.isEmpty());
     EXPECT_TRUE(ProtokollListe.last().contains("nicht gesichert"));
