@@ -103,4 +103,33 @@ TEST_F(SeqTest, ToolMeasuringGoesThroughTheMeasuringApproach)
     EXPECT_TRUE(z.last().startsWith("%K"));
 }
 
+// A refused move ends the sequence there: nothing is sent after it, and the
+// machine is not taken to be at the fixed position.
+TEST_F(SeqTest, RefusedMoveEndsThePositioning)
+{
+    struct Fall
+    {
+        const char *Name;
+        bool (*Sequenz)();
+        const char *Refused;
+        QStringList Zeilen;
+    };
+    const Fall faelle[] = {
+        {"safe height", WkzWechselPosAnfahren, "%TZ", {"%TZ100.5E"}},
+        {"tool change", WkzWechselPosAnfahren, "%TX300", {"%TZ100.5E", "%TX300Y20E"}},
+        {"measuring", WkzKorPosAnfahren, "%TX500", {"%TZ100.5E", "%TX500Y30E"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Dorthin(100000, 100000);
+        AnFesterPos = true;
+        Sim.FehlerBei(f.Refused, "!9", 1);
+        EXPECT_FALSE(f.Sequenz());
+        QThread::msleep(50);
+        EXPECT_EQ(Sim.Zeilen(), f.Zeilen);
+        EXPECT_FALSE(AnFesterPos);
+        Sim.FehlerBei("", "");
+    }
+}
+
 } // namespace

@@ -258,3 +258,17 @@ TEST_F(EinstTest, AnUnreadableFileGivesDefaultsAndIsLeftAlone)
     EXPECT_TRUE(QFileInfo(datei).isDir());
     EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 1);
 }
+
+TEST_F(EinstTest, AForeignFileThatCannotBeKeptBesideIsLeftAlone)
+{
+    const QByteArray fremd = "norlu_einstellungen:---\r\nSpr:1\r\n";
+    DateiSchreiben(datei, fremd);
+    DateiSchreiben(datei + ".bak/belegt", "x"); // a folder in the way of the copy
+    ProtokollListe.clear();
+    EinstellungenLaden();
+    EXPECT_EQ(Einst.Spr, 0);
+    EXPECT_EQ(DateiLesen(datei), fremd);
+    EXPECT_FALSE(EinstGeaendert());
+    ASSERT_FALSE(ProtokollListe.isEmpty());
+    EXPECT_TRUE(ProtokollListe.last().contains("nicht gesichert"));
+}
