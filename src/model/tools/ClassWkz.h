@@ -13,6 +13,8 @@ class ClassMotor;
 class Dict;
 
 // The chip load shown on the tool data editor: TextDatAnzSchneiden and ButAnzSchneiden.
+class ClassWkz;
+
 struct VorsSchneideWerte
 {
     QString Text;
@@ -25,6 +27,7 @@ struct VorsSchneideWerte
 struct WkzPanelHaken
 {
     std::function<void(const VorsSchneideWerte &)> VorsSchneideAnzeigen;
+    std::function<void(const ClassWkz &)> DatenAnzeigen; // the tool data page shows the tool
 };
 inline WkzPanelHaken WkzPanels;
 
