@@ -14,7 +14,6 @@
 #include "support/ScriptDialoge.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,8 +23,6 @@ protected:
     void SetUp() override
     {
         FrsSpeicherTest::SetUp();
-        m_AltDat = PfadDat;
-        PfadDat = m_Tmp.path() + "/";
         AktMasch->WkzRueckzug = 5000;
         AktMasch->CMotFrs->DrehzMaxUpm = 24000;
         AktMasch->CMotLaser->DrehzMaxUpm = 1000;
@@ -55,7 +52,6 @@ protected:
         FrsPanels = {};
         Einst.Spr = 0;
         SprachTexteSetzen();
-        PfadDat = m_AltDat;
         Meldungen().Leeren();
     }
 
@@ -77,9 +73,6 @@ protected:
         FrsPosZaehler = 1;
         F.F_Starten();
     }
-
-    QTemporaryDir m_Tmp;
-    QString m_AltDat;
 };
 
 TEST_F(WkzTest, LengthCheckOfOneTool)

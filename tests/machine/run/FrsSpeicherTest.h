@@ -5,6 +5,7 @@
 
 #include "FrsTestProjekt.h"
 
+#include "app/Pfade.h"
 #include "common/Protokoll.h"
 #include "machine/ClassCncNorlu.h"
 #include "machine/DrvTestHilfe.h"
@@ -15,6 +16,7 @@
 #include "platform/SerialLinkSpeicher.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@ protected:
     void SetUp() override
     {
         m_AlteUhr = UhrSetzen(&Uhr);
+        // Tool changes and the override report write the data files.
+        m_AltDat = PfadDat;
+        PfadDat = m_Tmp.path() + "/";
         Beenden = false;
         MaschZustandZuruecksetzen();
         MaschUI = {};
@@ -69,6 +74,7 @@ protected:
         FrsPhase = FrsPhaseAus;
         Beenden = false;
         UhrSetzen(m_AlteUhr);
+        PfadDat = m_AltDat;
     }
 
     // A job of one path with n finishing positions on copy 0.
@@ -131,6 +137,9 @@ protected:
     int m_Zurueck = 0;
     int m_Positionen = 0;
 
+    QTemporaryDir m_Tmp;
+
 private:
     WartenUhr *m_AlteUhr = nullptr;
+    QString m_AltDat;
 };
