@@ -3,7 +3,7 @@
 #include "model/ClassPfad.h"
 #include "model/project/ClassPrj.h"
 #include "model/text/ClassText.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 
 namespace {
 
