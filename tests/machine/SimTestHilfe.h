@@ -3,7 +3,6 @@
 // simulator over a real pseudo-terminal, through its ordinary QSerialPort link.
 
 #include "DrvTestHilfe.h"
-#include "machine/MaschUI.h"
 
 #include "platform/SerialLinkQt.h"
 #include "support/ControllerSimulator.h"
