@@ -8,7 +8,7 @@
 #include "common/ClassOval.h"
 #include "common/ControlSchrift.h"
 #include "common/Sprache.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 #include "machine/run/TeachInPanels.h"

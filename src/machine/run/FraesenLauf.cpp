@@ -7,7 +7,7 @@
 #include "common/Protokoll.h"
 #include "common/Warten.h"
 #include "machine/ClassFrsCode.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 

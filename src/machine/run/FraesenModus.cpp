@@ -4,7 +4,7 @@
 #include "machine/run/Container_Fraesen.h"
 
 #include "common/ClassCanvas.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 #include "machine/run/TeachInPanels.h"

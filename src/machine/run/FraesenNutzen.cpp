@@ -7,7 +7,7 @@
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/run/FraesenZeichnen.h"
 #include "machine/run/GeneratorPanels.h"
 #include "model/ClassPfad.h"

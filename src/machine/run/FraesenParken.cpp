@@ -8,7 +8,7 @@
 #include "common/Sprache.h"
 #include "machine/ClassCncNorlu.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 #include "model/tools/ClassEing.h"

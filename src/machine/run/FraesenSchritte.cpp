@@ -10,7 +10,7 @@
 #include "common/Zahl.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/PositionierSequenzen.h"
 #include "machine/WkzWechselSequenzen.h"

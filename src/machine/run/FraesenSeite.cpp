@@ -6,7 +6,7 @@
 
 #include "common/ClassOval.h"
 #include "drawing/ClassZeich.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/run/FrsPanels.h"
 #include "machine/run/GeneratorPanels.h"
 #include "model/ClassPfad.h"

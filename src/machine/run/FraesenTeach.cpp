@@ -10,7 +10,7 @@
 #include "common/ZahlText.h"
 #include "drawing/ClassZeich.h"
 #include "machine/ClassFrsCode.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FraesenZeichnen.h"
 #include "machine/run/FrsPanels.h"

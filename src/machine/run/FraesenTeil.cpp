@@ -8,7 +8,7 @@
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "drawing/ClassZeich.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FraesenZeichnen.h"
 #include "machine/run/FrsPanels.h"

@@ -9,7 +9,7 @@
 #include "common/Sprache.h"
 #include "common/Zahl.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/WkzWechselSequenzen.h"
 #include "machine/run/FrsPanels.h"
@@ -17,6 +17,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
+#include "model/tools/WkzPanels.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "storage/MaschDateien.h"
 

@@ -2,7 +2,7 @@
 
 #include "drawing/ClassZeich.h"
 #include "model/ClassPfad.h"
-#include "model/project/PrjPanels.h"
+#include "model/project/PfadZeichnen.h"
 #include "model/tools/ClassWkz.h"
 
 uint32_t WkzFarbe(const std::shared_ptr<ClassWkz> &wkz)

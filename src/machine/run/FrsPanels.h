@@ -4,6 +4,8 @@
 // the main window creates it; an empty hook leaves its part out, so the run
 // works without them.
 
+#include "common/UiRuf.h"
+
 #include "machine/run/AuswahlStruct.h"
 
 #include <QString>

@@ -3,6 +3,8 @@
 // beyond the project's own hooks (PrjPanels: their tools and the neck's
 // boxes). Installed by the generator panels; empty hooks leave their part out.
 
+#include "common/UiRuf.h"
+
 #include <cstdint>
 #include <functional>
 

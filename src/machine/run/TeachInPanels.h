@@ -3,6 +3,8 @@
 // zero-point teach-in it computes. Installed by the jog panel when it is
 // created; empty hooks leave their part out.
 
+#include "common/UiRuf.h"
+
 #include "model/PosStruct.h"
 
 #include <array>

@@ -13,23 +13,12 @@ class ClassMotor;
 class Dict;
 
 // The chip load shown on the tool data editor: TextDatAnzSchneiden and ButAnzSchneiden.
-class ClassWkz;
-
 struct VorsSchneideWerte
 {
     QString Text;
     QString Schneiden;
     bool Enabled = false;
 };
-
-// What the tools need of the tool data editor. An empty hook leaves its part out
-// (the editor sets it when it exists).
-struct WkzPanelHaken
-{
-    std::function<void(const VorsSchneideWerte &)> VorsSchneideAnzeigen;
-    std::function<void(const ClassWkz &)> DatenAnzeigen; // the tool data page shows the tool
-};
-inline WkzPanelHaken WkzPanels;
 
 class ClassWkz
 {

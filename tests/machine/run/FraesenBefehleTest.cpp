@@ -3,7 +3,7 @@
 
 #include "FrsTestProjekt.h"
 
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 
 #include <gtest/gtest.h>
 

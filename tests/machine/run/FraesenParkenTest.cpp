@@ -247,8 +247,9 @@ TEST_F(ParkenTest, OverrideReportOnlyForWhatChanged)
         F.NeueOverrideDrehzProz = f.Drehz;
         F.WkzDatenGeandert();
         EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), f.Dialoge);
-        if (f.Text)
+        if (f.Text) {
             EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen.value(0).Text, f.Text);
+        }
         EXPECT_EQ(FrsWkz->VorschXY, 5000);
     }
     EXPECT_FALSE(WkzGeaendert());

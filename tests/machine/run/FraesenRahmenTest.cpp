@@ -6,7 +6,7 @@
 #include "common/ClassCanvas.h"
 #include "common/ClassOval.h"
 #include "common/Sprache.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 #include "machine/run/TeachInPanels.h"
@@ -178,8 +178,9 @@ TEST_F(RahmenTest, ModeSwitchesPageViewsAndKeyTimers)
         EXPECT_EQ(F.PosSollOderMasch, 0);
         EXPECT_EQ(F.CanvTeach->isHidden(), f.Modus != 2);
         EXPECT_EQ(F.CanvTeil->isHidden(), f.Modus == 2);
-        if (f.Modus >= 1 && f.Modus <= 6 && f.Modus != 2 && f.Modus != 3)
+        if (f.Modus >= 1 && f.Modus <= 6 && f.Modus != 2 && f.Modus != 3) {
             EXPECT_EQ(bereich, f.Modus);
+        }
     }
 }
 

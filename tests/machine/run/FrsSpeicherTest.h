@@ -9,7 +9,7 @@
 #include "common/Protokoll.h"
 #include "machine/ClassCncNorlu.h"
 #include "machine/DrvTestHilfe.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassMaschine.h"
 #include "platform/KoopThread.h"
