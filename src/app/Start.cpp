@@ -4,6 +4,7 @@
 #include "common/Sprache.h"
 #include "help/HilfeZiele.h"
 #include "help/MsgHelp.h"
+#include "machine/PositionierSequenzen.h"
 
 #include <QMainWindow>
 
@@ -15,6 +16,11 @@ void StartGlobaleSetzen()
     TreiberNamen[1] = "Norlu-Drive";
     SprachTexteSetzen();
     SkizzeErzeugen();
+}
+
+void StartHakenSetzen()
+{
+    SequenzenAnmelden();
 }
 
 QWidget *HauptfensterErzeugen()
