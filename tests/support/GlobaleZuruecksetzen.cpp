@@ -12,6 +12,7 @@
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/ProgrammBilder.h"
+#include "help/MsgHelp.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschStatus.h"
@@ -178,6 +179,7 @@ void DateienZuruecksetzen()
 
 void OberflaecheZuruecksetzen()
 {
+    MsgHelpEntfernen();
     PageMenu = nullptr;
     ContFraesen = nullptr;
     DialogEltern = nullptr;
