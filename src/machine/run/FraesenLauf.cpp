@@ -7,6 +7,7 @@
 #include "common/Protokoll.h"
 #include "common/Warten.h"
 #include "machine/ClassFrsCode.h"
+#include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
@@ -183,6 +184,9 @@ bool Container_Fraesen::F_PosSenden()
                     m_RuheSeit = jetzt;
                 else if (jetzt - m_RuheSeit >= AntwortRuheMikros) {
                     ProtokollZeile("FrsPos Antwort fehlt");
+                    // So that switching off does not wait for the lost reply.
+                    if (Drv)
+                        Drv->AntwortenAbschreiben();
                     return false;
                 }
             } else {
