@@ -2,7 +2,7 @@
 
 #include "common/Sprache.h"
 
-#include <QMainWindow>
+#include <QStringList>
 
 void StartGlobaleSetzen()
 {
@@ -13,11 +13,10 @@ void StartGlobaleSetzen()
     SprachTexteSetzen();
 }
 
-QWidget *HauptfensterErzeugen()
+QString Kommandozeile(const QStringList &argumente)
 {
-    auto *w = new QMainWindow;
-    w->setWindowTitle("Norlu");
-    w->setMinimumSize(780, 680);
-    w->resize(1024, 768);
-    return w;
+    QStringList teile;
+    for (const QString &a : argumente)
+        teile << '"' + a + '"';
+    return teile.join(' ');
 }

@@ -272,8 +272,7 @@ void ClassPrj::Refresh()
 void ClassPrj::DatenAenderung()
 {
     ZeichnenFrei = false;
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
     PrjGeaendert(true);
     ZeichnenFrei = true;
     Zeichnen();
@@ -286,8 +285,7 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
     WkzBereichErmitteln();
     if (AktGrp)
         AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
     if (AktPfad)
         AktPfad->BerechneFrsBahn();
     RefreshTaschen();
@@ -590,4 +588,14 @@ PosStruct ClassPrj::NullpunktTeachPos()
     const PosStruct q = NullpNutzPos(-1);
     const auto &mp = AktPrj ? AktPrj->MatPos : MatPos;
     return {AddWrap(q.X, mp[0]), AddWrap(q.Y, mp[1])};
+}
+
+void AktPfadDatenAnzeigen(bool zeigen)
+{
+    if (!AktPfad)
+        return;
+    if (PrjPanels.PfadDatenAnzeigen)
+        PrjPanels.PfadDatenAnzeigen(zeigen);
+    if (PrjPanels.PfadNrAnzeigen)
+        PrjPanels.PfadNrAnzeigen(zeigen);
 }

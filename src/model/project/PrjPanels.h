@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ClassPfad;
 class ClassWkz;
 class Grafik;
 
@@ -38,6 +40,7 @@ struct PrjPanelHaken
     std::function<void()> TesteProjekt;           // project checks
     std::function<void(bool)> GrpDatenAnzeigen;   // group panel, current group
     std::function<void(bool)> PfadDatenAnzeigen;  // path data panel, current path
+    std::function<void(bool)> PfadNrAnzeigen;     // main window's path browser, current path
     std::function<void(bool)> TextDatenAnzeigen;  // text panels, current text
     std::function<void(bool)> TextGrpEnable;      // text data and text tools panels
     std::function<void()> TextSortieren;          // text panel: texts of a tool in one run
@@ -59,6 +62,8 @@ struct PrjPanelHaken
     std::function<void(int32_t nr)> MensurWkzNr;
     std::function<void(bool selektiert)> MensurAnzeigenFraesbahnen;
     std::function<void(Grafik &g, int32_t dx, int32_t dy)> MensurNachZeichnen;
+    // Its fret-slot paths; null or absent counts as none.
+    std::function<const std::vector<std::shared_ptr<ClassPfad>> *()> MensurPfade;
 
     // Guitar-neck generator (group 3)
     std::function<void(bool)> GitHalsDatenAnzeigen;
@@ -68,20 +73,29 @@ struct PrjPanelHaken
     // Its contour, milling-path outline and milling-path boxes.
     std::function<void(ClassMinMax &kontur, ClassMinMax &frsPfad, ClassMinMax &frsBahn)> GitHalsDims;
     std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsZeichnen; // outlines and roughing lines
+    std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsUmrisse;  // outlines only
 };
 inline PrjPanelHaken PrjPanels;
 
-// The display switches of the project drawing.
-struct AnzSchalter
+// The display record of the project drawing: which objects the last redraw of
+// the edit page emphasised, and the sorting and text-picking state of the
+// drawing panel. Everything 0 / false at start; nothing saves it.
+struct AnzStruct
 {
-    bool AktPfadMarkieren = true;
-    bool AktTextMarkieren = true;
-    bool TextSort = false;
-    bool FrsBahnAlle = false;
-    int32_t SortWkzNr = -1; // tool filter of the path sorting, -1 all
-    int32_t SortNr = 0;     // number of the path placed next
+    int32_t SortWkzNr = 0;         // tool filter of sorting by clicking: -1 all, -2 a generator's area
+    bool AktGrpMarkieren = false;  // group page: only the current group in colour
+    bool PfadSort = false;         // sorting page: the current group in milling order
+    int32_t SortNr = 0;            // number of the path placed next when sorting by clicking
+    int32_t TextWahl = 0;          // text picked by the text functions, -1 none
+    bool TextSort = false;         // texts with their milling order
+    bool FrsBahnAlle = false;      // milling paths of every path, not only the current one
+    bool HotSpot = false;          // start arrows and perforation marks of the current group
+    bool AktTextMarkieren = false; // text page: text groups in colour, the current text framed
+    bool AktPfadMarkieren = false; // the current path with a 3-pixel pen
+    bool AlleGruppen = false;      // project page: every group in colour with milling paths
+    bool Nullpunkt = false;        // the zero-point marker is drawn
 };
-inline AnzSchalter Anz;
+inline AnzStruct Anz;
 
 // The copies panel's drag arrows at a pixel position.
 inline std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilHoriz;
