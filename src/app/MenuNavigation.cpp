@@ -16,7 +16,7 @@
 #include "drawing/Container_Zeich.h"
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/Vorschau.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassPrj.h"

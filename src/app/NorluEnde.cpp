@@ -9,7 +9,7 @@
 #include "common/Warten.h"
 #include "drawing/Container_Zeich.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschStatus.h"
 #include "machine/MaschZustand.h"
 #include "model/project/ClassPrj.h"

@@ -6,6 +6,8 @@
 
 #include "app/Container_Menu.h"
 #include "app/PanelSeiten.h"
+#include "app/Start.h"
+#include "app/UnbehandelterFehler.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/Meldung.h"
@@ -15,7 +17,7 @@
 #include "drawing/Container_Zeich.h"
 #include "drawing/ProjektZeichnung.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
@@ -26,12 +28,11 @@
 #include "model/tools/WkzDatenAnbinden.h"
 #include "panels/files/Container_Datei.h"
 #include "platform/Dialoge.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 #include "storage/PrjDatei.h"
 #include "storage/Zurueck.h"
-#include "app/UnbehandelterFehler.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -49,6 +50,7 @@ bool JobLaeuft()
 
 void Norlu::HakenInstallieren()
 {
+    StartHakenSetzen();
     WkzDatenAnbinden();
     PrjDatenAnbinden();
     PrjBloeckeTragen();
@@ -204,7 +206,7 @@ void Norlu::CButFehler_MouseUp()
         const QString &e = FehlerListe[i];
         const qsizetype tab = e.indexOf(u'\t');
         const QString text = tab >= 0 ? e.mid(tab + 1) : QString();
-        eintraege.push_back(text.isEmpty() ? MenuEintrag{"-"} : MenuEintrag{text, i});
+        eintraege.push_back(text.isEmpty() ? MenuEintrag{"-", -1, false, false, {}} : MenuEintrag{text, i, false, false, {}});
     }
     const int32_t wahl = Dialoge().MenuWahl(eintraege, QCursor::pos());
     if (wahl < 0 || wahl >= FehlerListe.size())

@@ -15,6 +15,10 @@ inline bool DatenInitFertig = false;
 // the current language.
 void StartGlobaleSetzen();
 
+// The hooks the engine installs for itself, before any panel exists: the
+// sequences the driver calls.
+void StartHakenSetzen();
+
 // The process's command line as one text: every argument, the program
 // first, in double quotes and separated by blanks.
 QString Kommandozeile(const QStringList &argumente);

@@ -12,6 +12,8 @@
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/AnzSchalter.h"
+#include "model/project/PfadZeichnen.h"
 #include "model/project/PrjPanels.h"
 #include "storage/EinstStruct.h"
 #include "toolpath/ClassTasche.h"

@@ -10,6 +10,7 @@
 #include "model/ClassMinMax.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/AnzSchalter.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/tools/ClassWkz.h"

@@ -9,6 +9,7 @@
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/AnzSchalter.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 

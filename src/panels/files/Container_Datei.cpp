@@ -10,7 +10,7 @@
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjDatenAnbinden.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
 #include "storage/Einstellungen.h"
