@@ -5,7 +5,6 @@
 
 #include "app/PageMenu.h"
 #include "common/ClassCanvas.h"
-#include "common/ClassSkizze.h"
 #include "common/ClassStdButton.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
@@ -52,9 +51,7 @@ Norlu::~Norlu()
         ::TimerAutoSave = nullptr;
     if (::PageMenu == mPageMenu)
         ::PageMenu = nullptr;
-    // The views and the sketch object die with the window.
-    if (mSkizze && Skizze == mSkizze.get())
-        Skizze = nullptr;
+    // The views die with the window.
     for (ClassZeich **z : {&AktZeich, &ZeichBearb, &ZeichNutzen, &ZeichVorschau, &ZeichFrsTeil, &ZeichFrsNutzen,
                            &ZeichFrsTeach, &ZeichGhQuer, &ZeichGhNormal, &ZeichMensur})
         for (const auto &eigene : mZeich)

@@ -55,7 +55,8 @@
 
 // include: fret-scale and guitar-neck panels
 
-// include: help window
+#include "help/HilfeZiele.h"
+#include "help/MsgHelp.h"
 
 #include <QStackedWidget>
 
@@ -72,8 +73,7 @@ void Norlu::InitContClassCol()
     AktGrp = std::make_shared<ClassGruppe>();
     AktText = std::make_shared<ClassText>();
     WkzWechsler = std::make_shared<ClassWkzWechsler>();
-    mSkizze = std::make_unique<ClassSkizze>();
-    Skizze = mSkizze.get();
+    SkizzeErzeugen();
     DictMasch.Clear();
     DictWkzKor.Clear();
     DictWkz.Clear();
@@ -160,6 +160,8 @@ void Norlu::InitContClassCol()
     // PageBearb 1: path menu (Container_PfadMenu) at 0, 0.
 
     ZeichVorschau->Canvas = ContDatei->CanvVorschau();
+    // The help icon can be dropped on every control of the panels made above.
+    HilfeAnmelden(this);
 }
 
 void Norlu::SpracheEinstellen()
@@ -199,7 +201,7 @@ void Norlu::SpracheEinstellen()
     ButFehler->SetCaption(SprachText("Fehler", "Error"));
     ButMaschOk->SetCaption(SprachText("Verbunden", "Connect"));
 
-    // Captions: the help window (MsgHelp), when it exists.
+    MsgHelpFenster()->SpracheEinstellen();
 }
 
 void Norlu::PanelsZentrieren()

@@ -1,5 +1,6 @@
 #include "app/Start.h"
 
+#include "common/ClassSkizze.h"
 #include "common/Sprache.h"
 #include "machine/PositionierSequenzen.h"
 
@@ -12,6 +13,7 @@ void StartGlobaleSetzen()
         TreiberNamen.append(QString());
     TreiberNamen[1] = "Norlu-Drive";
     SprachTexteSetzen();
+    SkizzeErzeugen();
 }
 
 void StartHakenSetzen()

@@ -19,6 +19,7 @@
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
 #include "drawing/Vorschau.h"
+#include "help/MsgHelp.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschStatus.h"
@@ -175,6 +176,7 @@ void DateienZuruecksetzen()
 
 void OberflaecheZuruecksetzen()
 {
+    MsgHelpEntfernen();
     PageMenu = nullptr;
     AktFkt = 0;
     FokusAktiv = false;
