@@ -2,6 +2,8 @@
 // What the copies layout shows on the copies pages. The copies page installs
 // it when the main window creates it; empty, the layout runs without panels.
 
+#include "common/UiRuf.h"
+
 #include <functional>
 
 struct NutzEinteilWerte;

@@ -285,8 +285,7 @@ void NutzenDatenAnzeigen()
     if (!AktPrj)
         return;
     NutzBogen.Auslegen();
-    if (NutzPanels.Anzeigen)
-        NutzPanels.Anzeigen(NutzEinteilWerteBerechnen());
+    UiRuf(NutzPanels.Anzeigen, NutzEinteilWerteBerechnen());
     AktPrj->TesteProjekt();
 }
 
@@ -306,8 +305,8 @@ void NutzenAnbinden()
     PrjPanels.NutzenDictErstellen = [] { NutzBogen.DictErstellen(DictPrj); };
     PrjPanels.NutzenDictAuslesen = [] { NutzBogen.DictAuslesen(DictPrj); };
     PrjPanels.NutzenDatenAnzeigen = NutzenDatenAnzeigen;
-    NutzenPfeilHoriz = ZeichnePfeilHoriz;
-    NutzenPfeilVert = ZeichnePfeilVert;
+    PrjPanels.NutzenPfeilHoriz = ZeichnePfeilHoriz;
+    PrjPanels.NutzenPfeilVert = ZeichnePfeilVert;
 }
 
 void ZeichnePfeilVert(Grafik &g, int32_t x, int32_t y)

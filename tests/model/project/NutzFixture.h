@@ -17,16 +17,9 @@ protected:
     void SetUp() override
     {
         PrjTest::SetUp();
-        NutzGlobaleLeeren();
         NutzenAnbinden();
     }
-    void TearDown() override
-    {
-        NutzGlobaleLeeren();
-        NutzenPfeilHoriz = nullptr;
-        NutzenPfeilVert = nullptr;
-        PrjTest::TearDown();
-    }
+    // What GlobaleZuruecksetzen does to the copies, for a fresh start inside a test.
     static void NutzGlobaleLeeren()
     {
         NutzEinteil = {};

@@ -1,54 +1,14 @@
 #include "NutzFixture.h"
 
-#include "app/Pfade.h"
-#include "model/project/PrjDatenAnbinden.h"
-#include "storage/DatenSeiten.h"
-#include "storage/PrjDatei.h"
-#include "storage/Zurueck.h"
+#include "PrjDateiFixture.h"
 #include "support/TestDateien.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
 // Copies of a project through its file and the undo history.
-class NutzenDateiTest : public NutzTest
+class NutzenDateiTest : public MitPrjDatei<NutzTest>
 {
 protected:
-    QTemporaryDir dir;
-    QString altProg = PfadProg, altDat = PfadDat, altPrj = PfadPrj, altLw = Laufwerk;
-
-    void SetUp() override
-    {
-        NutzTest::SetUp();
-        PfadProg = dir.path() + "/Norlu/Prog/";
-        PfadDat = PfadProg + "Dat/";
-        PfadPrj = dir.path() + "/Norlu/PRJ/";
-        QDir().mkpath(PfadDat);
-        QDir().mkpath(PfadPrj);
-        Laufwerk.clear();
-        PrjDaten = {};
-        PrjDatenAnbinden();
-        PrjDaten.GewaehlteZeile = [](QString &o, QString &n) {
-            o = PfadPrj;
-            n = "Nutzen";
-            return true;
-        };
-        ZurueckLoeschen();
-    }
-    void TearDown() override
-    {
-        PrjDaten = {};
-        ZurueckLoeschen();
-        PfadProg = altProg;
-        PfadDat = altDat;
-        PfadPrj = altPrj;
-        Laufwerk = altLw;
-        NutzTest::TearDown();
-    }
-    QString Datei() const { return PfadPrj + "Nutzen" + PrjEndung; }
-
     // 3 x 2 rotated pairs, copies 1 and 5 locked, columns one way.
     void Beispiel()
     {
