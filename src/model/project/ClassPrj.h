@@ -145,6 +145,9 @@ PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj);
 // The text's layout and milling boxes from its fields.
 void TextFrsBahnBerechnen(ClassText &text);
 
+// The current local date and time as projects record it ("Erstellt", "Geändert").
+QString JetztText();
+
 // The current group again from the project's list, group 0 when it is gone.
 void AktGruppeSuchen();
 
