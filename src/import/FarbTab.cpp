@@ -8,6 +8,7 @@
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
+#include "storage/Einstellungen.h"
 
 #include <algorithm>
 
@@ -85,6 +86,12 @@ void FarbTabDictAuslesen()
         if (!WkzNrGueltig(e.WNr))
             e.WNr = 0;
     }
+}
+
+void FarbTabAnbinden()
+{
+    EinstBlockImport.Erstellen = FarbTabDictErstellen;
+    EinstBlockImport.Auslesen = FarbTabDictAuslesen;
 }
 
 std::vector<ImpFarbZeile> ImpFarbListeBerechnen()

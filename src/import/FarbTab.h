@@ -28,6 +28,8 @@ void SetFarbWkz(int32_t farbNr, int32_t wkzNr);
 // The settings block, written into and read from DictEinst.
 void FarbTabDictErstellen();
 void FarbTabDictAuslesen();
+// Makes the settings file write and read the table as its block "Imp_Anf".
+void FarbTabAnbinden();
 
 // One row of the colour list: a colour that paths of the project still carry.
 struct ImpFarbZeile

@@ -553,8 +553,11 @@ ImportErgebnis NU4ImportDaten(const QByteArray &daten)
         }
         if (r == Lesen::Kaputt) {
             const QString warum = leser.Fehler.isEmpty() ? SprachText("abgeschnitten", "cut short") : leser.Fehler;
-            return ImportErgebnis::Fehlschlag("Datensatz " + tag + " bei Byte " + byte + ": " + warum + ".",
-                                              "Record " + tag + " at byte " + byte + ": " + warum + ".");
+            // A tag cut short names no record.
+            const bool mitTag = s.Offset + 2 <= daten.size();
+            return ImportErgebnis::Fehlschlag(
+                (mitTag ? "Datensatz " + tag + " bei Byte " : QString("Bei Byte ")) + byte + ": " + warum + ".",
+                (mitTag ? "Record " + tag + " at byte " : QString("At byte ")) + byte + ": " + warum + ".");
         }
         punkte += static_cast<int64_t>(s.P.size());
         if (punkte > ImportMaxPunkte)
