@@ -132,31 +132,29 @@ bool DateiImportieren(const QString &pfad)
                                        "The file holds nothing that can be imported.");
     if (!e.Ok) {
         vorher.Zurueck();
-        ImportAugenblick(false);
+        UiRuf(ImportPanels.Augenblick, false, QString());
         return Melden(name, e.Fehler);
     }
 
     AlternativeWkz();
     AktGrp = AktPrj->ClsGrp.front();
     AktGrp->GrpName = basis;
-    if (ImportPanels.DateiEinsort)
-        ImportPanels.DateiEinsort(ordner, basis, false);
+    UiRuf(ImportPanels.DateiEinsort, ordner, basis, false);
     // Only the selected row names the file the project is written to.
     if (!GleicheDatei(PrjDateiName(), ziel)) {
         vorher.Zurueck();
-        ImportAugenblick(false);
+        UiRuf(ImportPanels.Augenblick, false, QString());
         return Melden(name, SprachText("Das Projekt ließ sich nicht in die Projektliste eintragen.",
                                        "The project could not be entered into the project list."));
     }
     PrjGeaendert(true);
     AllesSpeichern(false);
-    ImportAugenblick(false);
+    UiRuf(ImportPanels.Augenblick, false, QString());
     // A project that could not be written stays current and marked modified;
     // loading would bring back what the file held before.
     if (!PrjGeaendert())
         PrjLaden();
-    if (ImportPanels.WkzListeAnzeigen)
-        ImportPanels.WkzListeAnzeigen();
+    UiRuf(ImportPanels.WkzListeAnzeigen);
 
     const QString ausgelassen = e.AusgelassenText();
     ProtokollZeile("Import " + pfad + " -> " + ziel

@@ -598,7 +598,7 @@ ImportErgebnis DxfImportDaten(const QByteArray &daten, bool aufraeumen)
 
 ImportErgebnis DxfImport(const QString &pfad)
 {
-    ImportAugenblick(true);
+    UiRuf(ImportPanels.Augenblick, true, QString());
     ImportErgebnis e;
     QByteArray daten;
     if (!ImportDateiLesen(pfad, daten, e))

@@ -297,7 +297,7 @@ ImportErgebnis HpglImportDaten(const QByteArray &daten, bool aufraeumen)
 
 ImportErgebnis HpglImport(const QString &pfad)
 {
-    ImportAugenblick(true);
+    UiRuf(ImportPanels.Augenblick, true, QString());
     ImportErgebnis e;
     QByteArray daten;
     if (!ImportDateiLesen(pfad, daten, e))

@@ -4,6 +4,8 @@
 // menus. Each hook is empty until its owner installs it; an empty hook leaves
 // its part out, so the import runs in tests without any panel.
 
+#include "common/UiRuf.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -34,10 +36,3 @@ struct ImportPanelHaken
     std::function<void(int32_t seite)> IndexBearbMenu;               // 0 Project .. 4 colours
 };
 inline ImportPanelHaken ImportPanels;
-
-// The file panel's wait notice, when the panel is there.
-inline void ImportAugenblick(bool an, const QString &text = QString())
-{
-    if (ImportPanels.Augenblick)
-        ImportPanels.Augenblick(an, text);
-}

@@ -100,11 +100,9 @@ bool ImportSortieren(ImportErgebnis &e)
     }
     WkzZusammenfassen();
     SortPfadStartPos();
-    if (PrjPanels.NutzenLoeschen)
-        PrjPanels.NutzenLoeschen();
+    UiRuf(PrjPanels.NutzenLoeschen);
     prj.Refresh();
-    ImportAugenblick(true);
-    if (ImportPanels.VorschauZeichnen)
-        ImportPanels.VorschauZeichnen();
+    UiRuf(ImportPanels.Augenblick, true, QString());
+    UiRuf(ImportPanels.VorschauZeichnen);
     return true;
 }

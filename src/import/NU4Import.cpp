@@ -469,14 +469,11 @@ void Nu4Anwenden::Text(const Satz &s)
 void Nu4Anwenden::Mensur(const Satz &s)
 {
     const auto &z = s.Z;
-    auto wert = [&](const char *name, int32_t v) {
-        if (ImportPanels.MensurWert)
-            ImportPanels.MensurWert(QString::fromLatin1(name), v);
-    };
+    auto wert = [&](const char *name, int32_t v) { UiRuf(ImportPanels.MensurWert, QString::fromLatin1(name), v); };
     switch (s.Tag) {
     case 400:
-        if ((z[0] == 1 || z[0] == 2) && ImportPanels.MensurInit)
-            ImportPanels.MensurInit(z[0]);
+        if (z[0] == 1 || z[0] == 2)
+            UiRuf(ImportPanels.MensurInit, z[0]);
         break;
     case 401:
         wert("Versatz", z[0]);
@@ -574,8 +571,7 @@ ImportErgebnis NU4ImportDaten(const QByteArray &daten)
         anwenden.Anwenden(s);
 
     ClassPrj &prj = *AktPrj;
-    if (PrjPanels.NutzenLoeschen)
-        PrjPanels.NutzenLoeschen();
+    UiRuf(PrjPanels.NutzenLoeschen);
     AktGrp = prj.ClsGrp.front();
     if (prj.LastPfad() >= 0) {
         AktPfad = prj.ClsPfad.front();
@@ -602,7 +598,7 @@ ImportErgebnis NU4ImportDaten(const QByteArray &daten)
 
 ImportErgebnis NU4Import(const QString &pfad)
 {
-    ImportAugenblick(true);
+    UiRuf(ImportPanels.Augenblick, true, QString());
     ImportErgebnis e;
     QByteArray daten;
     if (!ImportDateiLesen(pfad, daten, e))

@@ -4,7 +4,7 @@
 #include "app/Pfade.h"
 #include "common/Protokoll.h"
 #include "model/project/PrjDatenAnbinden.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/PrjDatei.h"
 
 #include <QDir>
@@ -26,7 +26,6 @@ class DateiImportTest : public ImportTest
 {
 protected:
     QTemporaryDir dir;
-    QString altProg = PfadProg, altDat = PfadDat, altPrj = PfadPrj, altProjekt = PfadProjekt, altLw = Laufwerk;
     Liste liste;
     QString prj; // the import folder
 
@@ -36,11 +35,8 @@ protected:
         PfadProg = dir.path() + "/Norlu/";
         PfadDat = PfadProg + "Dat/";
         PfadPrj = dir.path() + "/PRJ/";
-        PfadProjekt.clear();
-        Laufwerk.clear();
         prj = PfadPrj;
         QDir().mkpath(prj);
-        PrjDaten = {};
         PrjDatenAnbinden();
         liste = {};
         PrjDaten.GewaehlteZeile = [this](QString &o, QString &n) {
@@ -55,17 +51,6 @@ protected:
             liste.Zeilen.insert(liste.Zeilen.begin(), {o, n});
             liste.Gewaehlt = 0;
         };
-        ProtokollListe.clear();
-    }
-    void TearDown() override
-    {
-        PrjDaten = {};
-        PfadProg = altProg;
-        PfadDat = altDat;
-        PfadPrj = altPrj;
-        PfadProjekt = altProjekt;
-        Laufwerk = altLw;
-        ImportTest::TearDown();
     }
 
     QString Quelle(const QString &name, const QByteArray &inhalt)

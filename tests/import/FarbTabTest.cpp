@@ -11,12 +11,6 @@ namespace {
 
 class FarbTabTest : public ImportTest
 {
-protected:
-    void TearDown() override
-    {
-        EinstBlockImport = {};
-        ImportTest::TearDown();
-    }
 };
 
 } // namespace
@@ -42,7 +36,6 @@ TEST_F(FarbTabTest, EntriesAreKeptPerImportFormat)
 TEST_F(FarbTabTest, TheSettingsBlockIsWrittenAndReadBackExactly)
 {
     QTemporaryDir dir;
-    const QString altDat = PfadDat;
     PfadDat = dir.path() + "/";
     FarbTabAnbinden();
     ImpFarbTab = {{1, 7, 3}, {2, 1, 12}};
@@ -60,7 +53,6 @@ TEST_F(FarbTabTest, TheSettingsBlockIsWrittenAndReadBackExactly)
     ImpFarbTab.clear();
     ASSERT_TRUE(EinstellungenSpeichern(true));
     EXPECT_TRUE(DateiLesen(PfadDat + "Einstellungen.dat").contains("Imp_Anf:---\r\nCI_Anz:-1\r\nImp_End:---\r\n"));
-    PfadDat = altDat;
 }
 
 TEST_F(FarbTabTest, AHandEditedBlockIsReadWithinBounds)
@@ -89,7 +81,6 @@ TEST_F(FarbTabTest, AHandEditedBlockIsReadWithinBounds)
         FarbTabDictAuslesen();
         EXPECT_EQ(ImpFarbTab, f.Tabelle);
     }
-    DictEinst.Clear();
 }
 
 TEST_F(FarbTabTest, TheListShowsEachPendingColourOnceInNumericOrder)

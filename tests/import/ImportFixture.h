@@ -18,6 +18,7 @@
 #include "storage/DatenDicts.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
+#include "support/GlobaleZuruecksetzen.h"
 #include "support/ScriptDialoge.h"
 #include "support/TestDateien.h"
 
@@ -32,44 +33,19 @@ inline std::ostream &operator<<(std::ostream &os, const PosStruct &p)
     return os << "(" << p.X << ", " << p.Y << ")";
 }
 
+// A fresh project and machine with the default settings; the shared reset
+// puts every global back after each test, and the table tests call
+// TearDown and SetUp between their rows.
 class ImportTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Einst = EinstStruct{};
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-        WkzListe = WkzListeNeu();
         AktMasch = std::make_shared<ClassMaschine>(0);
-        PrjPanels = {};
-        ImportPanels = {};
-        ImpFarbTab.clear();
-        WkzTab.clear();
-        CPfad.reset();
-        Nu4WkzTab.clear();
-        PrjGeaendert(false);
-        WkzGeaendert(false);
         AktPrj = std::make_shared<ClassPrj>();
         AktText = std::make_shared<ClassText>();
-        if (ScriptDialoge::Aktiv())
-            ScriptDialoge::Aktiv()->Leeren();
     }
-    void TearDown() override
-    {
-        PrjPanels = {};
-        ImportPanels = {};
-        AktPrj.reset();
-        AktGrp.reset();
-        AktPfad.reset();
-        AktText.reset();
-        CPfad.reset();
-        ImpFarbTab.clear();
-        WkzTab.clear();
-        Einst = EinstStruct{};
-        PrjGeaendert(false);
-        WkzGeaendert(false);
-    }
+    void TearDown() override { GlobaleZuruecksetzen(); }
 
     ClassPrj &P() { return *AktPrj; }
     int32_t Anzahl() const { return AktPrj->LastPfad() + 1; }
