@@ -582,9 +582,7 @@ ImportErgebnis DxfLeser::Lesen(const QByteArray &daten, bool aufraeumen)
         Beginnen(wert);
     }
     Uebertragen();
-    AktPrj->ImportFormat = 1;
-    if (aufraeumen && AktPrj->LastPfad() >= 0 && !ImportSortieren(m_E))
-        m_E.Ok = false;
+    ImportAbschliessen(1, aufraeumen, m_E);
     return m_E;
 }
 
@@ -598,10 +596,5 @@ ImportErgebnis DxfImportDaten(const QByteArray &daten, bool aufraeumen)
 
 ImportErgebnis DxfImport(const QString &pfad)
 {
-    UiRuf(ImportPanels.Augenblick, true, QString());
-    ImportErgebnis e;
-    QByteArray daten;
-    if (!ImportDateiLesen(pfad, daten, e))
-        return e;
-    return DxfImportDaten(daten);
+    return ImportAusDatei(pfad, DxfImportDaten);
 }

@@ -281,9 +281,7 @@ ImportErgebnis HpglLeser::Lesen(const QByteArray &daten, bool aufraeumen)
             return m_E;
         pos = ende + 1;
     }
-    AktPrj->ImportFormat = 2;
-    if (aufraeumen && AktPrj->LastPfad() >= 0 && !ImportSortieren(m_E))
-        m_E.Ok = false;
+    ImportAbschliessen(2, aufraeumen, m_E);
     return m_E;
 }
 
@@ -297,10 +295,5 @@ ImportErgebnis HpglImportDaten(const QByteArray &daten, bool aufraeumen)
 
 ImportErgebnis HpglImport(const QString &pfad)
 {
-    UiRuf(ImportPanels.Augenblick, true, QString());
-    ImportErgebnis e;
-    QByteArray daten;
-    if (!ImportDateiLesen(pfad, daten, e))
-        return e;
-    return HpglImportDaten(daten);
+    return ImportAusDatei(pfad, HpglImportDaten);
 }

@@ -1,6 +1,7 @@
 #include "import/ImportErgebnis.h"
 
 #include "common/Sprache.h"
+#include "import/ImportPanels.h"
 #include "storage/DictDatei.h"
 
 #include <QFile>
@@ -69,6 +70,16 @@ bool ImportDateiLesen(const QString &pfad, QByteArray &daten, ImportErgebnis &e)
         return false;
     }
     return true;
+}
+
+ImportErgebnis ImportAusDatei(const QString &pfad, ImportErgebnis (*leser)(const QByteArray &daten, bool aufraeumen))
+{
+    UiRuf(ImportPanels.Augenblick, true, QString());
+    ImportErgebnis e;
+    QByteArray daten;
+    if (!ImportDateiLesen(pfad, daten, e))
+        return e;
+    return leser(daten, true);
 }
 
 bool IstBinaer(const QByteArray &daten)

@@ -33,6 +33,8 @@ struct ImportErgebnis
 // Reads a whole drawing file. False, with the reason in e, when it is missing,
 // unreadable, empty or larger than any data file may be.
 bool ImportDateiLesen(const QString &pfad, QByteArray &daten, ImportErgebnis &e);
+// Shows the wait notice, reads the file and hands its bytes to the reader.
+ImportErgebnis ImportAusDatei(const QString &pfad, ImportErgebnis (*leser)(const QByteArray &daten, bool aufraeumen));
 
 // True when the bytes hold a NUL byte, which no text drawing has.
 bool IstBinaer(const QByteArray &daten);

@@ -106,3 +106,13 @@ bool ImportSortieren(ImportErgebnis &e)
     UiRuf(ImportPanels.VorschauZeichnen);
     return true;
 }
+
+bool ImportAbschliessen(int32_t format, bool aufraeumen, ImportErgebnis &e)
+{
+    AktPrj->ImportFormat = format;
+    if (aufraeumen && AktPrj->LastPfad() >= 0 && !ImportSortieren(e)) {
+        e.Ok = false;
+        return false;
+    }
+    return true;
+}

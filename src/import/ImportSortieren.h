@@ -11,6 +11,9 @@ struct ImportErgebnis;
 // copies and shows it. False (with the reason in e) when the placed drawing
 // would not fit the number range; the project is then left half cleaned.
 bool ImportSortieren(ImportErgebnis &e);
+// The end of a DXF (format 1) or HPGL (2) reader: marks the import and, when
+// asked and there are paths, cleans up. False when the clean-up failed.
+bool ImportAbschliessen(int32_t format, bool aufraeumen, ImportErgebnis &e);
 
 // Chains open paths of one colour whose ends meet within the snap radius
 // (the first pair in list order each time), then closes paths whose ends meet.

@@ -598,10 +598,5 @@ ImportErgebnis NU4ImportDaten(const QByteArray &daten)
 
 ImportErgebnis NU4Import(const QString &pfad)
 {
-    UiRuf(ImportPanels.Augenblick, true, QString());
-    ImportErgebnis e;
-    QByteArray daten;
-    if (!ImportDateiLesen(pfad, daten, e))
-        return e;
-    return NU4ImportDaten(daten);
+    return ImportAusDatei(pfad, [](const QByteArray &d, bool) { return NU4ImportDaten(d); });
 }
