@@ -25,9 +25,17 @@
 #include "machine/MaschZustand.h"
 #include "machine/PfadFrsCode.h"
 #include "machine/WkzWechselSequenzen.h"
+#include "machine/run/Container_Fraesen.h"
+#include "machine/run/FrsPanels.h"
+#include "machine/run/FrsZustand.h"
+#include "machine/run/GeneratorPanels.h"
+#include "machine/run/TeachInPanels.h"
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzEinteil.h"
+#include "model/project/NutzPanels.h"
+#include "model/project/NutzenBogen.h"
 #include "model/project/PfadZeichnen.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/FontListe.h"
@@ -64,6 +72,7 @@ namespace {
 void HakenLoeschen()
 {
     PrjPanels = {};
+    NutzPanels = {};
     PfadZeichnen = {};
     MaschUI = {};
     MaschPanels = {};
@@ -76,6 +85,9 @@ void HakenLoeschen()
     PrjDaten = {};
     ImportPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
+    FrsPanels = {};
+    TeachInPanels = {};
+    GeneratorPanels = {};
     ButZurueckEnabled = nullptr;
     ButSpeichernEnabled = nullptr;
     HauptFensterGrenzen = nullptr;
@@ -115,6 +127,13 @@ void MaschineZuruecksetzen()
     FrsNutzen.reset();
     FrsBahnRechnen = false;
     DeckelFristUs = 3000000;
+    FrsPhase = FrsPhaseAus;
+    FrsBefehle.clear();
+    FrsBefIdx = 0;
+    FrsNutzNr = -1;
+    FrsPfad.reset();
+    FrsPosZaehler = 0;
+    FrsDME = 0;
 }
 
 void ModellZuruecksetzen()
@@ -127,6 +146,9 @@ void ModellZuruecksetzen()
     Anz = {};
     DrehOffsetX = {};
     DrehOffsetY = {};
+    NutzEinteil = {};
+    NutzReihenfolge = 0;
+    NutzBogen = {};
     WkzListe = WkzListeNeu();
     WkzWahl.reset();
     FrsWkz.reset();
@@ -177,6 +199,7 @@ void OberflaecheZuruecksetzen()
 {
     MsgHelpEntfernen();
     PageMenu = nullptr;
+    ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;
     Gr = nullptr;
@@ -208,4 +231,6 @@ void GlobaleZuruecksetzen()
     TreiberNamen = QStringList(4);
     AchsBuchstaben.clear();
     SprachTexteSetzen();
+    TxtSpindelEingeschaltet.clear();
+    TxtLaserEingeschaltet.clear();
 }
