@@ -5,6 +5,8 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
+#include "import/MsgAltWkz.h"
+
 #include <QFileDialog>
 #include <QMenu>
 #include <QUrl>
@@ -95,6 +97,9 @@ private:
                 a->setEnabled(!e.Gesperrt);
             }
         }
+    int32_t AltWkz(const QString &liste) override
+    {
+        return MsgAltWkzZeigen(liste);
     }
 };
 

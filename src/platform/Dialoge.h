@@ -50,6 +50,10 @@ public:
     // Drags a text from the control until the mouse button is let go; the
     // control under the pointer receives the drop if it takes text.
     virtual void TextZiehen(QWidget *quelle, const QString &text) = 0;
+    // The alternative-tool question of an import: liste holds tool numbers
+    // separated by ";", the first the tool the import chose. 0 keeps it; any
+    // other answer is the number of the alternative chosen.
+    virtual int32_t AltWkz(const QString &liste) = 0;
 };
 
 // The dialogs in use; never null (Qt's dialogs until someone installs another).

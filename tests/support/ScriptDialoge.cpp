@@ -30,12 +30,14 @@ void ScriptDialoge::Leeren()
     SpeichernAntworten.clear();
     OrdnerAntworten.clear();
     MenuAntworten.clear();
+    AltWkzAntworten.clear();
     Meldungen.clear();
     Menus.clear();
     MenuBaeume.clear();
     Dokumente.clear();
     DokumentOeffnenGelingt = true;
     Gezogen.clear();
+    AltWkzListen.clear();
 }
 
 bool ScriptDialoge::Meldung(const QString &titel, const QString &text, const QString &aktion,
@@ -111,4 +113,8 @@ bool ScriptDialoge::DokumentOeffnen(const QString &pfad)
 void ScriptDialoge::TextZiehen(QWidget *, const QString &text)
 {
     Gezogen << text;
+int32_t ScriptDialoge::AltWkz(const QString &liste)
+{
+    AltWkzListen.append(liste);
+    return AltWkzAntworten.isEmpty() ? 0 : AltWkzAntworten.dequeue();
 }

@@ -32,6 +32,8 @@ public:
     QStringList Dokumente; // documents opened
     bool DokumentOeffnenGelingt = true;
     QStringList Gezogen; // texts dragged
+    QQueue<int32_t> AltWkzAntworten; // none queued keeps the import's first tool
+    QStringList AltWkzListen;
 
     void Leeren();
 
@@ -45,4 +47,5 @@ public:
     int32_t MenuWahl(const std::vector<MenuEintrag> &eintraege, const QPoint &pos) override;
     bool DokumentOeffnen(const QString &pfad) override;
     void TextZiehen(QWidget *quelle, const QString &text) override;
+    int32_t AltWkz(const QString &liste) override;
 };
