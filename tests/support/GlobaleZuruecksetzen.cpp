@@ -1,7 +1,10 @@
 #include "support/GlobaleZuruecksetzen.h"
 
+#include "app/MenuPanels.h"
 #include "app/PageMenu.h"
+#include "app/PanelSeiten.h"
 #include "app/Pfade.h"
+#include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
 #include "common/ClassSkizze.h"
 #include "common/ClassStdIcon.h"
@@ -11,8 +14,17 @@
 #include "common/Sprache.h"
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/Container_Zeich.h"
+#include "drawing/NullpunktWahl.h"
+#include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
+#include "drawing/Vorschau.h"
 #include "help/MsgHelp.h"
+#include "import/FarbTab.h"
+#include "import/ImportPanels.h"
+#include "import/ImportSortieren.h"
+#include "import/ImportZustand.h"
+#include "import/NU4Import.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschStatus.h"
@@ -28,6 +40,9 @@
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzEinteil.h"
+#include "model/project/NutzPanels.h"
+#include "model/project/NutzenBogen.h"
 #include "model/project/PfadZeichnen.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/FontListe.h"
@@ -40,6 +55,7 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/files/Container_Datei.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -64,7 +80,12 @@ namespace {
 void HakenLoeschen()
 {
     PrjPanels = {};
+    NutzPanels = {};
     PfadZeichnen = {};
+    MenuPanels = {};
+    PanelSeiten = {};
+    NullpunktPanels = {};
+    ImpAnzeigen = nullptr;
     MaschUI = {};
     MaschPanels = {};
     MotorPanels = {};
@@ -74,6 +95,7 @@ void HakenLoeschen()
     MaschDaten = {};
     WkzDaten = {};
     PrjDaten = {};
+    ImportPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
     FrsPanels = {};
     TeachInPanels = {};
@@ -136,6 +158,9 @@ void ModellZuruecksetzen()
     Anz = {};
     DrehOffsetX = {};
     DrehOffsetY = {};
+    NutzEinteil = {};
+    NutzReihenfolge = 0;
+    NutzBogen = {};
     WkzListe = WkzListeNeu();
     WkzWahl.reset();
     FrsWkz.reset();
@@ -144,6 +169,11 @@ void ModellZuruecksetzen()
     AbstechTiefen.clear();
     EckeInnenZugabe = 100;
     FontListe.clear();
+    ImpFarbTab.clear();
+    WkzTab.clear();
+    CPfad.reset();
+    Nu4WkzTab.clear();
+    SortPosX = SortPosY = 0;
 }
 
 void DateienZuruecksetzen()
@@ -181,6 +211,12 @@ void OberflaecheZuruecksetzen()
 {
     MsgHelpEntfernen();
     PageMenu = nullptr;
+    AktFkt = 0;
+    FokusAktiv = false;
+    DatenInitFertig = false;
+    MaschVorhanden = {};
+    VorschauBild.reset();
+    PfadImport.clear();
     ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;

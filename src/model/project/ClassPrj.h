@@ -154,10 +154,17 @@ PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj);
 // The text's layout and milling boxes from its fields.
 void TextFrsBahnBerechnen(ClassText &text);
 
+// The current local date and time as projects record it ("Erstellt", "Geändert").
+QString JetztText();
+
 // The current group again from the project's list (group 0 when it is gone),
 // moved on to the first ordinary group when it is a generator's group, and a
 // current path of that group; then both are shown.
 void AktGruppeSuchen();
+
+// The current path shows its data on the path panels and its number in the
+// main window's path browser; nothing without a current path.
+void AktPfadDatenAnzeigen(bool zeigen);
 
 // Mirrors or turns a text about the project (referenz 1) or the group's GrpPos.
 class ClassGruppe;
