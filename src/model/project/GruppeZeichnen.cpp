@@ -53,7 +53,7 @@ void PfadFraesbahn(const ClassPfad &p)
 
 } // namespace
 
-void PfadKontur(const ClassPfad &p)
+void PfadKonturZeichnen(const ClassPfad &p)
 {
     if (PfadZeichnen.AnzeigenPfad) {
         PfadZeichnen.AnzeigenPfad(p);
@@ -125,7 +125,7 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool fraesbahnen, bool startMarken
         if (p == AktPfad && Anz.AktPfadMarkieren)
             g.SetPenSize(3);
         g.SetDrawingColor(farbe);
-        PfadKontur(*p);
+        PfadKonturZeichnen(*p);
         g.SetPenSize(1);
         if (startMarken) {
             UiRuf(PfadZeichnen.AnzeigenHotSpot, *p, false);
@@ -201,7 +201,7 @@ void ClassGruppe::AnzeigenSortPfad() const
                 g.SetPenSize(3);
         }
         g.SetDrawingColor(farbe);
-        PfadKontur(*p);
+        PfadKonturZeichnen(*p);
         g.SetPenSize(1);
         if (teil && !p->CVec.empty() && p->CVec[0]) {
             g.SetDrawingColor(Schwarz);

@@ -18,4 +18,4 @@ struct PfadZeichnenHaken
 inline PfadZeichnenHaken PfadZeichnen;
 
 // Draws the path's contour into Gr of the current view in Gr's colour and pen.
-void PfadKontur(const ClassPfad &p);
+void PfadKonturZeichnen(const ClassPfad &p);

@@ -247,7 +247,7 @@ void Container_Import::ImpAnzeigen()
         const ImpStift s = ImpPfadStift(*p, AktFarbNr);
         Gr->SetDrawingColor(s.Farbe);
         Gr->SetPenSize(s.Breite);
-        PfadKontur(*p);
+        PfadKonturZeichnen(*p);
         Gr->SetPenSize(1);
     }
 }
