@@ -147,8 +147,8 @@ void ClassGruppe::Refresh()
     DatenAnzeigen(true);
     if (PrjPanels.ZeichnungAktualisieren)
         PrjPanels.ZeichnungAktualisieren();
-    if (AktPrj)
-        AktPrj->TesteProjekt();
+    if (PrjPanels.TesteProjekt)
+        PrjPanels.TesteProjekt();
 }
 
 bool ClassGruppe::ImFenster() const

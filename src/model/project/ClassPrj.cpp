@@ -291,17 +291,12 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
     if (AktPfad)
         AktPfad->BerechneFrsBahn();
     RefreshTaschen();
-    TesteProjekt();
+    if (PrjPanels.TesteProjekt)
+        PrjPanels.TesteProjekt();
     PrjGeaendert(true);
     ZeichnenFrei = true;
     if (b)
         Zeichnen();
-}
-
-void ClassPrj::TesteProjekt() const
-{
-    if (PrjPanels.TesteProjekt)
-        PrjPanels.TesteProjekt();
 }
 
 // Tool areas
@@ -417,7 +412,8 @@ void ClassPrj::DatenAnzeigen()
         PrjPanels.GrafikDatenAnzeigen();
     if (PrjPanels.SpezFktButAnzeigen)
         PrjPanels.SpezFktButAnzeigen(true);
-    TesteProjekt();
+    if (PrjPanels.TesteProjekt)
+        PrjPanels.TesteProjekt();
 }
 
 // Texts
