@@ -42,6 +42,7 @@ inline PruefPanelHaken PruefPanels;
 // button and the milling menu (through MaschUI.FrsMenuEnable).
 void FehlerButtonSetzen();
 
-// Points the model's triggers (PrjPanels.TesteProjekt, WwPanels.TesteProjekt)
+// Points the triggers of the project, the magazine and the connection
+// (PrjPanels.TesteProjekt, WwPanels.TesteProjekt, MaschUI.VerbindungGeaendert)
 // at the check runner on AktPrj. Start-up calls it once.
 void PruefungAnmelden();

@@ -43,4 +43,6 @@ void PruefungAnmelden()
     };
     PrjPanels.TesteProjekt = pruefen;
     WwPanels.TesteProjekt = pruefen;
+    // The milling page button follows the connection.
+    MaschUI.VerbindungGeaendert = pruefen;
 }

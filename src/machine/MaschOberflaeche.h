@@ -16,6 +16,7 @@ struct MaschOberflaecheStruct
     std::function<void(int32_t)> BalkenInit;
     std::function<void(bool)> HauptMenuEnable;
     std::function<int32_t()> IndexButMenu; // page shown: 0 file .. 5 machine
+    std::function<void()> VerbindungGeaendert; // Verbunden changed: the project checks follow
 
     // Milling run and its set-up panels
     std::function<void(bool)> FrsMenuEnable;
