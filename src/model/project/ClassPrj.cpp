@@ -54,10 +54,32 @@ void AktGruppeSuchen()
         AktGrp.reset();
         return;
     }
-    for (const auto &g : AktPrj->ClsGrp)
-        if (g == AktGrp)
-            return;
-    AktGrp = AktPrj->ClsGrp.front();
+    const auto &gruppen = AktPrj->ClsGrp;
+    if (!AktGrp || std::find(gruppen.begin(), gruppen.end(), AktGrp) == gruppen.end())
+        AktGrp = gruppen.front();
+    // A group without paths in a project without paths still needs a current path.
+    auto ersterPfad = [](const ClassGruppe &g) -> std::shared_ptr<ClassPfad> {
+        const auto &pfade = AktPrj->ClsPfad;
+        const int32_t i = g.SucheErstenPfad();
+        if (i >= 0 && static_cast<size_t>(i) < pfade.size() && pfade[static_cast<size_t>(i)])
+            return pfade[static_cast<size_t>(i)];
+        return std::make_shared<ClassPfad>();
+    };
+    if (AktGrp->IstSpezFkt != 0) {
+        // The generators' groups are edited on their own pages, not here.
+        const auto normal = std::find_if(gruppen.begin(), gruppen.end(),
+                                         [](const auto &g) { return g && g->IstSpezFkt == 0; });
+        if (normal != gruppen.end()) {
+            AktGrp = *normal;
+            AktPfad = ersterPfad(*AktGrp);
+            Zeichnen();
+        }
+    } else if (!AktPfad || AktPfad->GrpNr != AktGrp->GrpNr) {
+        AktPfad = ersterPfad(*AktGrp);
+    }
+    AktGrp->DatenAnzeigen(true);
+    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
+        PrjPanels.PfadDatenAnzeigen(true);
 }
 
 ClassPrj::ClassPrj()
