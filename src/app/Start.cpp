@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include "common/Sprache.h"
+#include "machine/PositionierSequenzen.h"
 
 #include <QMainWindow>
 
@@ -11,6 +12,11 @@ void StartGlobaleSetzen()
         TreiberNamen.append(QString());
     TreiberNamen[1] = "Norlu-Drive";
     SprachTexteSetzen();
+}
+
+void StartHakenSetzen()
+{
+    SequenzenAnmelden();
 }
 
 QWidget *HauptfensterErzeugen()

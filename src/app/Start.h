@@ -7,6 +7,10 @@ class QWidget;
 // the current language.
 void StartGlobaleSetzen();
 
+// The hooks the engine installs for itself, before any panel exists: the
+// sequences the driver calls.
+void StartHakenSetzen();
+
 // Creates the main window, titled "Norlu" (a plain window until the real
 // main window exists). The caller owns it.
 QWidget *HauptfensterErzeugen();

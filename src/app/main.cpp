@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
     TastaturFilterInstallieren();
     PfadeSetzen(QCoreApplication::applicationDirPath());
     StartGlobaleSetzen();
+    StartHakenSetzen();
 
     std::unique_ptr<QWidget> fenster(HauptfensterErzeugen());
     fenster->show();

@@ -4,7 +4,7 @@
 #include "checks/PruefPanels.h"
 #include "common/Meldung.h"
 #include "drawing/Grafik.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/ClassGruppe.h"
 #include "model/tools/ClassWkz.h"

@@ -2,11 +2,11 @@
 
 #include "checks/PruefPanels.h"
 #include "common/Meldung.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjPanels.h"
-#include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/WwPanels.h"
 
 void ClassPrj::TesteProjekt()
 {

@@ -5,6 +5,7 @@
 #include "machine/PfadFrsCode.h"
 
 #include "common/Arithmetik.h"
+#include "common/UiRuf.h"
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "machine/ClassFrsCode.h"
@@ -39,8 +40,7 @@ int32_t Strecke(const PosGCodeStruct &p, const PosGCodeStruct &q)
 // Lets the cooperative threads have a turn between passes.
 void Abgeben()
 {
-    if (WartenThreadsPoll)
-        WartenThreadsPoll();
+    UiRuf(WartenThreadsPoll);
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 #include "checks/PruefPanels.h"
 #include "common/Meldung.h"
 #include "drawing/Grafik.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/project/PrjFixture.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/WwPanels.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -29,15 +30,12 @@ protected:
     void SetUp() override
     {
         PrjTest::SetUp();
+        Sprache(0);
         AchsBuchstaben = {"X", "Y", "Z"};
         AktMasch->VerfahrWegMax = {600000, 400000, 100000};
         WkzWechsler = std::make_shared<ClassWkzWechsler>();
         P().GroesseZ = 10000;
         P().GesMat = {100000, 50000};
-        FehlerListe.clear();
-        Verbunden = false;
-        WwPanels = {};
-        MaschUI = {};
         PruefPanels.FeldFarbe = [this](PruefFeld f, int32_t i, uint32_t farbe) { farben[{f, i}] = farbe; };
         PruefPanels.TesteNutzen = [this](int32_t a) { rufe.push_back({"TesteNutzen", a}); };
         PruefPanels.MatPosAnzeigen = [this](int32_t a, int32_t w) { rufe.push_back({"MatPos", a, w}); };
@@ -47,18 +45,6 @@ protected:
         PruefPanels.ButMenuFraesen = [this](bool e) { rufe.push_back({"ButMenu3", e}); };
         MaschUI.FrsMenuEnable = [this](bool e) { rufe.push_back({"FrsMenuEnable", e}); };
     }
-    void TearDown() override
-    {
-        PruefPanels = {};
-        WwPanels = {};
-        MaschUI = {};
-        FehlerListe.clear();
-        Verbunden = false;
-        WkzWechsler = std::make_shared<ClassWkzWechsler>();
-        Sprache(0);
-        PrjTest::TearDown();
-    }
-
     static void Sprache(int32_t spr)
     {
         Einst.Spr = spr;

@@ -7,6 +7,7 @@
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjPanels.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/WwPanels.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -20,31 +21,16 @@ protected:
 
     void SetUp() override
     {
-        ZustandLeeren();
         AktMasch = std::make_shared<ClassMaschine>(0);
         AktMasch->VerfahrWegMax = {600000, 400000, 100000};
         WkzWechsler = std::make_shared<ClassWkzWechsler>();
         AktPrj = std::make_shared<ClassPrj>();
         AktPrj->GroesseZ = 10000;
         AktPrj->GesMat = {100000, 50000};
-        FehlerListe.clear();
-        PruefPanels = {};
         PruefPanels.ButMenuFraesen = [this](bool e) { fraesenSeite.push_back(e); };
         PruefungAnmelden();
         ASSERT_TRUE(SimStarten());
     }
-    void TearDown() override
-    {
-        SimTestBasis::TearDown();
-        PruefPanels = {};
-        PrjPanels = {};
-        WwPanels = {};
-        AktPrj.reset();
-        AktGrp.reset();
-        AktPfad.reset();
-        FehlerListe.clear();
-    }
-
     static ControllerSimulator::Optionen Schnell()
     {
         ControllerSimulator::Optionen o;

@@ -19,8 +19,7 @@ namespace {
 
 void Zeichnen()
 {
-    if (PrjPanels.ZeichnungAktualisieren)
-        PrjPanels.ZeichnungAktualisieren();
+    UiRuf(PrjPanels.ZeichnungAktualisieren);
 }
 
 } // namespace
@@ -154,8 +153,7 @@ void ClassPrj::SpiegelnDrehen(int32_t code)
         GroesseX(GroesseY());
         GroesseY(x);
     }
-    if (PrjPanels.NutzenLoeschen)
-        PrjPanels.NutzenLoeschen();
+    UiRuf(PrjPanels.NutzenLoeschen);
 }
 
 void ClassPrj::Verschieben(int32_t dx, int32_t dy)
@@ -267,8 +265,8 @@ void ClassPrj::BerechneFraesBahnen(bool)
             continue;
         if (g->IstSpezFkt == 0)
             g->BerechneFraesbahnen();
-        else if ((g->IstSpezFkt == 1 || g->IstSpezFkt == 2) && PrjPanels.MensurDatenAnzeigen)
-            PrjPanels.MensurDatenAnzeigen();
+        else if (g->IstSpezFkt == 1 || g->IstSpezFkt == 2)
+            UiRuf(PrjPanels.MensurDatenAnzeigen);
     }
     for (const auto &t : ClsText)
         if (t)
@@ -313,8 +311,7 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
     if (AktPfad)
         AktPfad->BerechneFrsBahn();
     RefreshTaschen();
-    if (PrjPanels.TesteProjekt)
-        PrjPanels.TesteProjekt();
+    UiRuf(PrjPanels.TesteProjekt);
     PrjGeaendert(true);
     ZeichnenFrei = true;
     if (b)
@@ -352,8 +349,7 @@ void ClassPrj::WkzBereichErmitteln()
     if (k < 0 || k > LastBereich())
         k = 0;
     CAktWB = ClsWkzBereich[static_cast<size_t>(k)];
-    if (PrjPanels.WkzBereichListe)
-        PrjPanels.WkzBereichListe(LastBereich() + 1, k);
+    UiRuf(PrjPanels.WkzBereichListe, LastBereich() + 1, k);
     if (PrjPanels.GruppenListe) {
         QStringList namen;
         for (const auto &g : ClsGrp)
@@ -376,10 +372,10 @@ void ClassPrj::WkzVerwendet()
         if (t && t->CWkz)
             t->CWkz->Verwendet = true;
     std::shared_ptr<ClassWkz> spez;
-    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjPanels.MensurWkz)
-        spez = PrjPanels.MensurWkz();
-    else if (HatSpezFkt == 3 && PrjPanels.GitHalsWkz)
-        spez = PrjPanels.GitHalsWkz();
+    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+        spez = UiRuf(PrjPanels.MensurWkz);
+    else if (HatSpezFkt == 3)
+        spez = UiRuf(PrjPanels.GitHalsWkz);
     if (spez)
         spez->Verwendet = true;
 }
@@ -395,8 +391,8 @@ void ClassPrj::WkzNrAendern(int32_t alt, int32_t neu)
     for (const auto &t : ClsText)
         if (t && t->WkzNr() == alt)
             t->WkzNr(neu);
-    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjPanels.MensurWkzNr)
-        PrjPanels.MensurWkzNr(neu);
+    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+        UiRuf(PrjPanels.MensurWkzNr, neu);
     else if (HatSpezFkt == 3 && CGrpMens)
         CGrpMens->WkzNr = neu;
 }
@@ -416,26 +412,20 @@ PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj)
 
 void ClassPrj::DatenAnzeigen()
 {
-    if (PrjPanels.PrjWerteAnzeigen)
-        PrjPanels.PrjWerteAnzeigen(PrjAnzeigeWerteBerechnen(*this));
+    UiRuf(PrjPanels.PrjWerteAnzeigen, PrjAnzeigeWerteBerechnen(*this));
     DrehOffsetX = {0, GroesseY(), GroesseX(), 0};
     DrehOffsetY = {0, 0, GroesseY(), GroesseX()};
-    if (PrjPanels.ProjektDatenAnzeigen)
-        PrjPanels.ProjektDatenAnzeigen();
-    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjPanels.MensurDatenAnzeigen)
-        PrjPanels.MensurDatenAnzeigen();
-    else if (HatSpezFkt == 3 && PrjPanels.GitHalsDatenAnzeigen)
-        PrjPanels.GitHalsDatenAnzeigen(false);
+    UiRuf(PrjPanels.ProjektDatenAnzeigen);
+    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+        UiRuf(PrjPanels.MensurDatenAnzeigen);
+    else if (HatSpezFkt == 3)
+        UiRuf(PrjPanels.GitHalsDatenAnzeigen, false);
     if (AktGrp)
         AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.NutzenDatenAnzeigen)
-        PrjPanels.NutzenDatenAnzeigen();
-    if (PrjPanels.GrafikDatenAnzeigen)
-        PrjPanels.GrafikDatenAnzeigen();
-    if (PrjPanels.SpezFktButAnzeigen)
-        PrjPanels.SpezFktButAnzeigen(true);
-    if (PrjPanels.TesteProjekt)
-        PrjPanels.TesteProjekt();
+    UiRuf(PrjPanels.NutzenDatenAnzeigen);
+    UiRuf(PrjPanels.GrafikDatenAnzeigen);
+    UiRuf(PrjPanels.SpezFktButAnzeigen, true);
+    UiRuf(PrjPanels.TesteProjekt);
 }
 
 // Texts
@@ -484,8 +474,7 @@ int32_t ClassPrj::LetzterTextVonWkz(int32_t wkzNr) const
 
 void ClassPrj::TextVorhanden() const
 {
-    if (PrjPanels.TextGrpEnable)
-        PrjPanels.TextGrpEnable(LastText() >= 0);
+    UiRuf(PrjPanels.TextGrpEnable, LastText() >= 0);
 }
 
 int32_t ClassPrj::TextGruppeErmitteln(int32_t wkzNr) const
@@ -546,13 +535,11 @@ void ClassPrj::LoescheText(int32_t i)
         AktText = std::make_shared<ClassText>();
     else
         AktText = ClsText.back();
-    if (PrjPanels.TextDatenAnzeigen)
-        PrjPanels.TextDatenAnzeigen(true);
+    UiRuf(PrjPanels.TextDatenAnzeigen, true);
     NummeriereTexte();
     NummerierePfade();
     NummeriereGruppen();
-    if (PrjPanels.TextSortieren)
-        PrjPanels.TextSortieren();
+    UiRuf(PrjPanels.TextSortieren);
     PrjGeaendert(true);
     TextVorhanden();
     MinMaxErmitteln();

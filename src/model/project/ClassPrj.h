@@ -147,8 +147,17 @@ QString PerfBreiteText(int32_t perforBreite);
 // PerforBreite brought into 0..6.
 int32_t PerfBreiteIndex(int32_t perforBreite);
 
+// The project-wide values the project shows on the main window and its panels.
+struct PrjAnzeigeWerte
+{
+    QString Titel;            // the main window's caption
+    QString Beschreibung;     // the file panel's description, "~" as line breaks
+    bool BearbSeiteImport = false; // the edit panel goes to entry and page 4
+    QString PerforTiefe;      // the contour panel's depth field
+    QString PerforBreite;     // the contour panel's width button caption
+    bool TextButtons = false; // delete and convert of the text data panel
+};
 // The values DatenAnzeigen hands to the panels.
-struct PrjAnzeigeWerte;
 PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj);
 
 // The text's layout and milling boxes from its fields.

@@ -4,7 +4,7 @@
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/text/ClassText.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 
 namespace {
 

@@ -1,28 +1,18 @@
 #pragma once
 // What the project model needs of the panels, the drawing and the two
-// generators that are built elsewhere. Each hook is empty until its owner
-// exists; an empty hook leaves its part out, so the model runs without panels.
+// generators that are built elsewhere.
 
-#include "model/ClassMinMax.h"
+#include "common/UiRuf.h"
 
-#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class ClassMinMax;
 class ClassWkz;
 class Grafik;
-
-// The project-wide values the project shows on the main window and its panels.
-struct PrjAnzeigeWerte
-{
-    QString Titel;            // the main window's caption
-    QString Beschreibung;     // the file panel's description, "~" as line breaks
-    bool BearbSeiteImport = false; // the edit panel goes to entry and page 4
-    QString PerforTiefe;      // the contour panel's depth field
-    QString PerforBreite;     // the contour panel's width button caption
-    bool TextButtons = false; // delete and convert of the text data panel
-};
+struct PrjAnzeigeWerte;
 
 struct PrjPanelHaken
 {
@@ -50,6 +40,9 @@ struct PrjPanelHaken
     std::function<void()> NutzenLoeschen;
     std::function<void()> NutzenDictErstellen;
     std::function<void()> NutzenDictAuslesen;
+    // Its drag arrows on the project drawing, at a pixel position.
+    std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilHoriz;
+    std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilVert;
 
     // Fret-scale generator (groups 1 and 2)
     std::function<void()> MensurDatenAnzeigen;
@@ -70,31 +63,3 @@ struct PrjPanelHaken
     std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsZeichnen; // outlines and roughing lines
 };
 inline PrjPanelHaken PrjPanels;
-
-// The display switches of the project drawing.
-struct AnzSchalter
-{
-    bool AktPfadMarkieren = true;
-    bool AktTextMarkieren = true;
-    bool TextSort = false;
-    bool FrsBahnAlle = false;
-    int32_t SortWkzNr = -1; // tool filter of the path sorting, -1 all
-    int32_t SortNr = 0;     // number of the path placed next
-};
-inline AnzSchalter Anz;
-
-// The copies panel's drag arrows at a pixel position.
-inline std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilHoriz;
-inline std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilVert;
-
-// How a path draws itself on the project drawing; the drawing view sets them.
-// Without them the contour is the vertex polyline, the milling path the
-// contour lines with their arcs, and no start mark is drawn.
-class ClassPfad;
-struct PfadZeichnenHaken
-{
-    std::function<void(const ClassPfad &)> AnzeigenPfad;
-    std::function<void(const ClassPfad &)> AnzeigenFraesbahn;
-    std::function<void(const ClassPfad &, bool)> AnzeigenHotSpot;
-};
-inline PfadZeichnenHaken PfadZeichnen;

@@ -2,7 +2,7 @@
 
 #include "app/Pfade.h"
 #include "model/project/PrjDatenAnbinden.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/PrjDatei.h"
 #include "storage/Zurueck.h"
 
@@ -16,7 +16,6 @@ class PrjDateiRundTest : public PrjTest
 {
 protected:
     QTemporaryDir dir;
-    QString altProg = PfadProg, altDat = PfadDat, altPrj = PfadPrj, altLw = Laufwerk;
     QString ordner, name = "Rund";
 
     void SetUp() override
@@ -27,26 +26,13 @@ protected:
         PfadPrj = dir.path() + "/Norlu/PRJ/";
         QDir().mkpath(PfadDat);
         QDir().mkpath(PfadPrj);
-        Laufwerk.clear();
         ordner = PfadPrj;
-        PrjDaten = {};
         PrjDatenAnbinden();
         PrjDaten.GewaehlteZeile = [this](QString &o, QString &n) {
             o = ordner;
             n = name;
             return true;
         };
-        ZurueckLoeschen();
-    }
-    void TearDown() override
-    {
-        PrjDaten = {};
-        ZurueckLoeschen();
-        PfadProg = altProg;
-        PfadDat = altDat;
-        PfadPrj = altPrj;
-        Laufwerk = altLw;
-        PrjTest::TearDown();
     }
 };
 

@@ -27,14 +27,6 @@ protected:
         QDir().mkpath(ziel);
         s.Neuzeichnen = [this] { ++neuGezeichnet; };
     }
-    void TearDown() override
-    {
-        KopiereUnterbrechen = nullptr;
-        TasteSetzen(TasteEsc, false);
-        BackupPfad.clear();
-        ProtokollListe.clear();
-    }
-
     // A source file with the given bytes and modification time.
     void Datei(const QString &rel, const QByteArray &daten, const QDateTime &zeit)
     {

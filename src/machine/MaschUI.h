@@ -1,14 +1,14 @@
 #pragma once
 // What the driver and the machine-state module show or switch on the panels.
-// The panels install these when they are created; each is tested for presence
-// before use, so the driver runs in tests and before any panel exists.
 
-#include <QString>
+#include "common/UiRuf.h"
 
 #include <cstdint>
 #include <functional>
 
-struct MaschOberflaecheStruct
+class QString;
+
+struct MaschUIHaken
 {
     // Main window
     std::function<void(uint32_t)> ButMaschOkFarbe; // background 0xRRGGBB, redrawn at once
@@ -52,13 +52,4 @@ struct MaschOberflaecheStruct
     // Positioning sequence used by the tool length measurement
     std::function<bool()> WkzKorPosAnfahren;
 };
-
-inline MaschOberflaecheStruct MaschUI;
-
-// Calls a hook when it is installed.
-template <typename F, typename... A>
-inline void UiRuf(const F &f, A &&...a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
+inline MaschUIHaken MaschUI;

@@ -1,0 +1,202 @@
+#include "support/GlobaleZuruecksetzen.h"
+
+#include "app/PageMenu.h"
+#include "app/Pfade.h"
+#include "app/UnbehandelterFehler.h"
+#include "checks/PruefPanels.h"
+#include "common/ClassSkizze.h"
+#include "common/ClassStdIcon.h"
+#include "common/ControlSchrift.h"
+#include "common/Meldung.h"
+#include "common/Protokoll.h"
+#include "common/Sprache.h"
+#include "common/Warten.h"
+#include "drawing/ClassZeich.h"
+#include "drawing/ProgrammBilder.h"
+#include "machine/ClassFrsCode.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/MaschStatus.h"
+#include "machine/MaschUI.h"
+#include "machine/MaschZustand.h"
+#include "machine/PfadFrsCode.h"
+#include "machine/WkzWechselSequenzen.h"
+#include "model/project/AnzSchalter.h"
+#include "model/project/ClassNutzen.h"
+#include "model/project/ClassPrj.h"
+#include "model/project/PfadZeichnen.h"
+#include "model/project/PrjPanels.h"
+#include "model/text/FontListe.h"
+#include "model/tools/ClassEing.h"
+#include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassWkz.h"
+#include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/EingPanels.h"
+#include "model/tools/MaschPanels.h"
+#include "model/tools/MotorPanels.h"
+#include "model/tools/WkzPanels.h"
+#include "model/tools/WwPanels.h"
+#include "panels/files/DatenSicherung.h"
+#include "platform/Dialoge.h"
+#include "platform/NumLock.h"
+#include "platform/SerialLink.h"
+#include "platform/Tastatur.h"
+#include "storage/DatenDicts.h"
+#include "storage/DictDatei.h"
+#include "storage/EinstStruct.h"
+#include "storage/Einstellungen.h"
+#include "storage/Geaendert.h"
+#include "storage/MaschDaten.h"
+#include "storage/PrjDaten.h"
+#include "storage/PrjDatei.h"
+#include "storage/WkzDaten.h"
+#include "storage/Zurueck.h"
+#include "support/ScriptDialoge.h"
+#include "toolpath/EckPunkt.h"
+
+#include <QImage>
+
+namespace {
+
+void HakenLoeschen()
+{
+    PrjPanels = {};
+    PfadZeichnen = {};
+    MaschUI = {};
+    MaschPanels = {};
+    MotorPanels = {};
+    WkzPanels = {};
+    WwPanels = {};
+    EingPanels = {};
+    PruefPanels = {};
+    MaschDaten = {};
+    WkzDaten = {};
+    PrjDaten = {};
+    EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
+    ButZurueckEnabled = nullptr;
+    ButSpeichernEnabled = nullptr;
+    HauptFensterGrenzen = nullptr;
+    FehlerMaschAllesAus = nullptr;
+    DictSchreibenUnterbrechen = nullptr;
+    KopiereUnterbrechen = nullptr;
+    WartenSeriellPoll = nullptr;
+    WartenThreadsPoll = KoopThreadsPoll;
+}
+
+void SeamsZuruecksetzen()
+{
+    UhrSetzen(nullptr);
+    NumLockSetzen(nullptr);
+    DialogeSetzen(ScriptDialoge::Aktiv());
+    if (ScriptDialoge::Aktiv())
+        ScriptDialoge::Aktiv()->Leeren();
+    TastaturLoslassen();
+}
+
+// The driver first: it lets go of the link and the poll hook.
+void MaschineZuruecksetzen()
+{
+    Drv.reset();
+    if (Seriell)
+        Seriell->Schliessen();
+    Seriell.reset();
+    Beenden = false;
+    MaschZustandZuruecksetzen();
+    AusgZustand.assign(5, 0);
+    MaschStatusText.clear();
+    MaschEing.reset();
+    AktMasch.reset();
+    LetzterMotor = 0;
+    LetztesWkz = 0;
+    WkzWechsler = std::make_shared<ClassWkzWechsler>();
+    FrsCode.reset();
+    FrsNutzen.reset();
+    FrsBahnRechnen = false;
+    DeckelFristUs = 3000000;
+}
+
+void ModellZuruecksetzen()
+{
+    AktPrj.reset();
+    AktGrp.reset();
+    AktPfad.reset();
+    AktText.reset();
+    ZeichnenFrei = true;
+    Anz = {};
+    DrehOffsetX = {};
+    DrehOffsetY = {};
+    WkzListe = WkzListeNeu();
+    WkzWahl.reset();
+    FrsWkz.reset();
+    WkzRueckzugZ = 0;
+    ZKorrektur = 0;
+    AbstechTiefen.clear();
+    EckeInnenZugabe = 100;
+    FontListe.clear();
+}
+
+void DateienZuruecksetzen()
+{
+    DictEinst.Clear();
+    DictMasch.Clear();
+    DictWkz.Clear();
+    DictWkzKor.Clear();
+    DictPrj.Clear();
+    UndoDicts = {};
+    TimerAutoSave = nullptr; // may be gone with its test
+    PrjGeaendert(false);
+    EinstGeaendert(false);
+    WkzGeaendert(false);
+    WkzKorGeaendert(false);
+    MaschGeaendert(false);
+    AutoSaveZaehler = 0;
+    MaschNamen = {};
+    BackupPfad.clear();
+    EinstVonLinux = false;
+    HauptFensterRect = QRect();
+    HauptFensterMinBreite = 780;
+    HauptFensterMinHoehe = 680;
+    PfadProjekt.clear();
+    PfadProg.clear();
+    PfadEltern.clear();
+    PfadDat.clear();
+    PfadFont.clear();
+    PfadDok.clear();
+    PfadPrj.clear();
+    Laufwerk.clear();
+}
+
+void OberflaecheZuruecksetzen()
+{
+    PageMenu = nullptr;
+    DialogEltern = nullptr;
+    Skizze = nullptr;
+    Gr = nullptr;
+    AktZeich = ZeichBearb = ZeichFrsNutzen = ZeichFrsTeach = ZeichFrsTeil = nullptr;
+    ZeichGhNormal = ZeichGhQuer = ZeichMensur = ZeichNutzen = ZeichVorschau = nullptr;
+    IconsGrossSetzen(QImage());
+    IconsKleinSetzen(QImage());
+    DatIcons = {};
+    StdSchrift = StdSchrift2 = "Arial";
+    StdSchriftGroesse = StdSchriftGroesse2 = 12;
+    MeldungOffen = false;
+    FehlerListe.clear();
+    ProtokollListe.clear();
+}
+
+} // namespace
+
+void GlobaleZuruecksetzen()
+{
+    // Hooks first, so nothing below calls into a test's lambdas.
+    HakenLoeschen();
+    SeamsZuruecksetzen();
+    MaschineZuruecksetzen();
+    ModellZuruecksetzen();
+    DateienZuruecksetzen();
+    OberflaecheZuruecksetzen();
+    // The texts of the German default, as every test starts with them.
+    Einst = EinstStruct();
+    TreiberNamen = QStringList(4);
+    AchsBuchstaben.clear();
+    SprachTexteSetzen();
+}
