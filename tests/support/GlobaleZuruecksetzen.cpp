@@ -13,6 +13,7 @@
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/ProgrammBilder.h"
+#include "help/MsgHelp.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschStatus.h"
@@ -167,6 +168,7 @@ void DateienZuruecksetzen()
 
 void OberflaecheZuruecksetzen()
 {
+    MsgHelpEntfernen();
     PageMenu = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;
