@@ -21,6 +21,11 @@
 #include "machine/MaschZustand.h"
 #include "machine/PfadFrsCode.h"
 #include "machine/WkzWechselSequenzen.h"
+#include "machine/run/Container_Fraesen.h"
+#include "machine/run/FrsPanels.h"
+#include "machine/run/FrsZustand.h"
+#include "machine/run/GeneratorPanels.h"
+#include "machine/run/TeachInPanels.h"
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
@@ -73,6 +78,9 @@ void HakenLoeschen()
     WkzDaten = {};
     PrjDaten = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
+    FrsPanels = {};
+    TeachInPanels = {};
+    GeneratorPanels = {};
     ButZurueckEnabled = nullptr;
     ButSpeichernEnabled = nullptr;
     HauptFensterGrenzen = nullptr;
@@ -113,6 +121,13 @@ void MaschineZuruecksetzen()
     FrsNutzen.reset();
     FrsBahnRechnen = false;
     DeckelFristUs = 3000000;
+    FrsPhase = FrsPhaseAus;
+    FrsBefehle.clear();
+    FrsBefIdx = 0;
+    FrsNutzNr = -1;
+    FrsPfad.reset();
+    FrsPosZaehler = 0;
+    FrsDME = 0;
 }
 
 void ModellZuruecksetzen()
@@ -170,6 +185,7 @@ void OberflaecheZuruecksetzen()
 {
     MsgHelpEntfernen();
     PageMenu = nullptr;
+    ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;
     Gr = nullptr;
@@ -201,4 +217,6 @@ void GlobaleZuruecksetzen()
     TreiberNamen = QStringList(4);
     AchsBuchstaben.clear();
     SprachTexteSetzen();
+    TxtSpindelEingeschaltet.clear();
+    TxtLaserEingeschaltet.clear();
 }
