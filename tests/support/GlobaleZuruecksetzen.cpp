@@ -29,6 +29,9 @@
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzEinteil.h"
+#include "model/project/NutzPanels.h"
+#include "model/project/NutzenBogen.h"
 #include "model/project/PfadZeichnen.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/FontListe.h"
@@ -66,6 +69,7 @@ namespace {
 void HakenLoeschen()
 {
     PrjPanels = {};
+    NutzPanels = {};
     PfadZeichnen = {};
     MaschUI = {};
     MaschPanels = {};
@@ -140,6 +144,9 @@ void ModellZuruecksetzen()
     Anz = {};
     DrehOffsetX = {};
     DrehOffsetY = {};
+    NutzEinteil = {};
+    NutzReihenfolge = 0;
+    NutzBogen = {};
     WkzListe = WkzListeNeu();
     WkzWahl.reset();
     FrsWkz.reset();
