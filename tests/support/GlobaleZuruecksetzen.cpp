@@ -14,6 +14,11 @@
 #include "drawing/ClassZeich.h"
 #include "drawing/ProgrammBilder.h"
 #include "help/MsgHelp.h"
+#include "import/FarbTab.h"
+#include "import/ImportPanels.h"
+#include "import/ImportSortieren.h"
+#include "import/ImportZustand.h"
+#include "import/NU4Import.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschStatus.h"
@@ -81,6 +86,7 @@ void HakenLoeschen()
     MaschDaten = {};
     WkzDaten = {};
     PrjDaten = {};
+    ImportPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
     FrsPanels = {};
     TeachInPanels = {};
@@ -155,6 +161,11 @@ void ModellZuruecksetzen()
     AbstechTiefen.clear();
     EckeInnenZugabe = 100;
     FontListe.clear();
+    ImpFarbTab.clear();
+    WkzTab.clear();
+    CPfad.reset();
+    Nu4WkzTab.clear();
+    SortPosX = SortPosY = 0;
 }
 
 void DateienZuruecksetzen()
