@@ -1,7 +1,10 @@
 #include "support/GlobaleZuruecksetzen.h"
 
+#include "app/MenuPanels.h"
 #include "app/PageMenu.h"
+#include "app/PanelSeiten.h"
 #include "app/Pfade.h"
+#include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
 #include "checks/PruefPanels.h"
 #include "common/ClassSkizze.h"
@@ -12,7 +15,11 @@
 #include "common/Sprache.h"
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/Container_Zeich.h"
+#include "drawing/NullpunktWahl.h"
+#include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
+#include "drawing/Vorschau.h"
 #include "help/MsgHelp.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
@@ -49,6 +56,7 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
@@ -76,6 +84,10 @@ void HakenLoeschen()
     PrjPanels = {};
     NutzPanels = {};
     PfadZeichnen = {};
+    MenuPanels = {};
+    PanelSeiten = {};
+    NullpunktPanels = {};
+    ImpAnzeigen = nullptr;
     MaschUI = {};
     MaschPanels = {};
     MotorPanels = {};
@@ -203,6 +215,12 @@ void OberflaecheZuruecksetzen()
 {
     MsgHelpEntfernen();
     PageMenu = nullptr;
+    AktFkt = 0;
+    FokusAktiv = false;
+    DatenInitFertig = false;
+    MaschVorhanden = {};
+    VorschauBild.reset();
+    PfadImport.clear();
     ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;
