@@ -2,9 +2,9 @@
 // lines, the early-start guard and the end of the list.
 
 #include "DrvTestHilfe.h"
-#include "machine/MaschUI.h"
 
 #include "machine/ClassFrsCode.h"
+#include "machine/MaschUI.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
 
