@@ -1,4 +1,5 @@
 #include "platform/KoopThread.h"
+
 #include "common/Warten.h"
 #include "support/SeamWechsel.h"
 #include "support/SimUhr.h"

@@ -2,8 +2,8 @@
 
 #include "app/Pfade.h"
 #include "model/project/PrjDatenAnbinden.h"
-#include "storage/PrjDaten.h"
 #include "storage/PrjDatei.h"
+#include "storage/PrjDaten.h"
 #include "storage/Zurueck.h"
 
 #include <QDir>
