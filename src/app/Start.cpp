@@ -1,6 +1,9 @@
 #include "app/Start.h"
 
+#include "common/ClassSkizze.h"
 #include "common/Sprache.h"
+#include "help/HilfeZiele.h"
+#include "help/MsgHelp.h"
 #include "machine/PositionierSequenzen.h"
 
 #include <QMainWindow>
@@ -12,6 +15,7 @@ void StartGlobaleSetzen()
         TreiberNamen.append(QString());
     TreiberNamen[1] = "Norlu-Drive";
     SprachTexteSetzen();
+    SkizzeErzeugen();
 }
 
 void StartHakenSetzen()
@@ -25,5 +29,7 @@ QWidget *HauptfensterErzeugen()
     w->setWindowTitle("Norlu");
     w->setMinimumSize(780, 680);
     w->resize(1024, 768);
+    MsgHelpFenster()->SpracheEinstellen();
+    HilfeAnmelden(w);
     return w;
 }

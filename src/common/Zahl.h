@@ -20,6 +20,12 @@ inline int32_t ZuInt32(double v)
     return static_cast<int32_t>(v);
 }
 
+// A 64-bit sum brought into the Int32 range, held at its nearer end.
+inline int32_t Int32Begrenzt(int64_t v)
+{
+    return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+}
+
 // Rounds half away from zero, with the same no-value rule.
 int32_t RundeInt32(double v);
 

@@ -14,6 +14,8 @@ struct MaschUIHaken
     std::function<void(uint32_t)> ButMaschOkFarbe; // background 0xRRGGBB, redrawn at once
     std::function<void(bool)> ButMaschOkEnabled;
     std::function<void(int32_t)> BalkenInit;
+    std::function<void(int32_t)> BalkenValue;  // the progress bar's value, redrawn
+    std::function<int32_t()> StatusLeisteTop;  // top of CanvStatusLeiste in window pixels
     std::function<void(bool)> HauptMenuEnable;
     std::function<int32_t()> IndexButMenu; // page shown: 0 file .. 5 machine
 
@@ -36,6 +38,7 @@ struct MaschUIHaken
     std::function<void()> TickerNeustart;
     std::function<void(int32_t, const QString &)> LabHandPos;
     std::function<void()> TeachInZuruecksetzen; // jog step and feed choice to 0, shown
+    std::function<int32_t()> IndexButMaschMenu;   // page the machine panel's menu shows (5 the magazine)
 
     // Tool list and magazine
     std::function<void(bool)> ButReferenzEnabled;

@@ -1,5 +1,7 @@
 #include "platform/Dialoge.h"
 
+#include "import/MsgAltWkz.h"
+
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -47,6 +49,10 @@ public:
             actions << (e == "-" ? menu.addSeparator() : menu.addAction(e));
         QAction *a = menu.exec(pos);
         return a && !a->isSeparator() ? static_cast<int>(actions.indexOf(a)) : -1;
+    }
+    int32_t AltWkz(const QString &liste) override
+    {
+        return MsgAltWkzZeigen(liste);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 class QWidget;
 
@@ -27,6 +28,10 @@ public:
     // Pop-up menu at a screen position; the chosen entry's index, or -1. An entry
     // "-" is a separator.
     virtual int PopupMenu(const QStringList &eintraege, const QPoint &pos) = 0;
+    // The alternative-tool question of an import: liste holds tool numbers
+    // separated by ";", the first the tool the import chose. 0 keeps it; any
+    // other answer is the number of the alternative chosen.
+    virtual int32_t AltWkz(const QString &liste) = 0;
 };
 
 // The dialogs in use; never null (Qt's dialogs until someone installs another).

@@ -12,6 +12,12 @@
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/ProgrammBilder.h"
+#include "help/MsgHelp.h"
+#include "import/FarbTab.h"
+#include "import/ImportPanels.h"
+#include "import/ImportSortieren.h"
+#include "import/ImportZustand.h"
+#include "import/NU4Import.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschStatus.h"
@@ -19,9 +25,17 @@
 #include "machine/MaschZustand.h"
 #include "machine/PfadFrsCode.h"
 #include "machine/WkzWechselSequenzen.h"
+#include "machine/run/Container_Fraesen.h"
+#include "machine/run/FrsPanels.h"
+#include "machine/run/FrsZustand.h"
+#include "machine/run/GeneratorPanels.h"
+#include "machine/run/TeachInPanels.h"
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzEinteil.h"
+#include "model/project/NutzPanels.h"
+#include "model/project/NutzenBogen.h"
 #include "model/project/PfadZeichnen.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/FontListe.h"
@@ -58,6 +72,7 @@ namespace {
 void HakenLoeschen()
 {
     PrjPanels = {};
+    NutzPanels = {};
     PfadZeichnen = {};
     MaschUI = {};
     MaschPanels = {};
@@ -68,7 +83,11 @@ void HakenLoeschen()
     MaschDaten = {};
     WkzDaten = {};
     PrjDaten = {};
+    ImportPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
+    FrsPanels = {};
+    TeachInPanels = {};
+    GeneratorPanels = {};
     ButZurueckEnabled = nullptr;
     ButSpeichernEnabled = nullptr;
     HauptFensterGrenzen = nullptr;
@@ -108,6 +127,13 @@ void MaschineZuruecksetzen()
     FrsNutzen.reset();
     FrsBahnRechnen = false;
     DeckelFristUs = 3000000;
+    FrsPhase = FrsPhaseAus;
+    FrsBefehle.clear();
+    FrsBefIdx = 0;
+    FrsNutzNr = -1;
+    FrsPfad.reset();
+    FrsPosZaehler = 0;
+    FrsDME = 0;
 }
 
 void ModellZuruecksetzen()
@@ -120,6 +146,9 @@ void ModellZuruecksetzen()
     Anz = {};
     DrehOffsetX = {};
     DrehOffsetY = {};
+    NutzEinteil = {};
+    NutzReihenfolge = 0;
+    NutzBogen = {};
     WkzListe = WkzListeNeu();
     WkzWahl.reset();
     FrsWkz.reset();
@@ -128,6 +157,11 @@ void ModellZuruecksetzen()
     AbstechTiefen.clear();
     EckeInnenZugabe = 100;
     FontListe.clear();
+    ImpFarbTab.clear();
+    WkzTab.clear();
+    CPfad.reset();
+    Nu4WkzTab.clear();
+    SortPosX = SortPosY = 0;
 }
 
 void DateienZuruecksetzen()
@@ -163,7 +197,9 @@ void DateienZuruecksetzen()
 
 void OberflaecheZuruecksetzen()
 {
+    MsgHelpEntfernen();
     PageMenu = nullptr;
+    ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;
     Gr = nullptr;
@@ -195,4 +231,6 @@ void GlobaleZuruecksetzen()
     TreiberNamen = QStringList(4);
     AchsBuchstaben.clear();
     SprachTexteSetzen();
+    TxtSpindelEingeschaltet.clear();
+    TxtLaserEingeschaltet.clear();
 }

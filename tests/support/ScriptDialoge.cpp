@@ -28,8 +28,10 @@ void ScriptDialoge::Leeren()
     SpeichernAntworten.clear();
     OrdnerAntworten.clear();
     MenuAntworten.clear();
+    AltWkzAntworten.clear();
     Meldungen.clear();
     Menus.clear();
+    AltWkzListen.clear();
 }
 
 bool ScriptDialoge::Meldung(const QString &titel, const QString &text, const QString &aktion,
@@ -60,4 +62,10 @@ int ScriptDialoge::PopupMenu(const QStringList &eintraege, const QPoint &)
 {
     Menus.append(eintraege);
     return MenuAntworten.isEmpty() ? -1 : MenuAntworten.dequeue();
+}
+
+int32_t ScriptDialoge::AltWkz(const QString &liste)
+{
+    AltWkzListen.append(liste);
+    return AltWkzAntworten.isEmpty() ? 0 : AltWkzAntworten.dequeue();
 }

@@ -25,9 +25,11 @@ public:
     QQueue<QString> SpeichernAntworten;
     QQueue<QString> OrdnerAntworten;
     QQueue<int> MenuAntworten;
+    QQueue<int32_t> AltWkzAntworten; // none queued keeps the import's first tool
 
     QList<GezeigteMeldung> Meldungen;
     QList<QStringList> Menus;
+    QStringList AltWkzListen;
 
     void Leeren();
 
@@ -38,4 +40,5 @@ public:
     QString DateiSpeichern(const QString &titel, const QString &vorschlag, const QString &filter) override;
     QString OrdnerWaehlen(const QString &titel, const QString &ordner) override;
     int PopupMenu(const QStringList &eintraege, const QPoint &pos) override;
+    int32_t AltWkz(const QString &liste) override;
 };

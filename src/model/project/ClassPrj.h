@@ -154,6 +154,9 @@ PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj);
 // The text's layout and milling boxes from its fields.
 void TextFrsBahnBerechnen(ClassText &text);
 
+// The current local date and time as projects record it ("Erstellt", "Geändert").
+QString JetztText();
+
 // The current group again from the project's list (group 0 when it is gone),
 // moved on to the first ordinary group when it is a generator's group, and a
 // current path of that group; then both are shown.

@@ -21,12 +21,12 @@
 #include <QStringList>
 #include <set>
 
-namespace {
-
 QString JetztText()
 {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
+
+namespace {
 
 QString Reihe(const std::array<int32_t, 5> &r)
 {

@@ -5,10 +5,12 @@
 
 #include <functional>
 
+class ClassWkz;
 struct VorsSchneideWerte;
 
 struct WkzPanelHaken
 {
     std::function<void(const VorsSchneideWerte &)> VorsSchneideAnzeigen;
+    std::function<void(const ClassWkz &)> DatenAnzeigen; // the tool data page shows the tool
 };
 inline WkzPanelHaken WkzPanels;

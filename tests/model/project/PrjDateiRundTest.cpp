@@ -1,40 +1,11 @@
+#include "PrjDateiFixture.h"
 #include "PrjFixture.h"
 
-#include "app/Pfade.h"
-#include "model/project/PrjDatenAnbinden.h"
-#include "storage/PrjDatei.h"
-#include "storage/PrjDaten.h"
-#include "storage/Zurueck.h"
-
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-class PrjDateiRundTest : public PrjTest
-{
-protected:
-    QTemporaryDir dir;
-    QString ordner, name = "Rund";
-
-    void SetUp() override
-    {
-        PrjTest::SetUp();
-        PfadProg = dir.path() + "/Norlu/Prog/";
-        PfadDat = PfadProg + "Dat/";
-        PfadPrj = dir.path() + "/Norlu/PRJ/";
-        QDir().mkpath(PfadDat);
-        QDir().mkpath(PfadPrj);
-        ordner = PfadPrj;
-        PrjDatenAnbinden();
-        PrjDaten.GewaehlteZeile = [this](QString &o, QString &n) {
-            o = ordner;
-            n = name;
-            return true;
-        };
-    }
-};
+using PrjDateiRundTest = MitPrjDatei<PrjTest>;
 
 } // namespace
 
