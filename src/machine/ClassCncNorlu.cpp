@@ -8,6 +8,7 @@
 #include "machine/MaschStatus.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
+#include "machine/run/FrsZustand.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
@@ -415,7 +416,7 @@ void ClassCncNorlu::StatusMaschStat(const QString &text)
         if (n == ParkBeginnt) {
             m_ParkFreigabe = Jetzt() + 2000000;
         } else if (n == ParkGeparkt) {
-            UiRuf(MaschUI.FrsPhase, 4);
+            UiRuf(MaschUI.FrsPhase, FrsPhasePause);
             if (AktMasch && AktMasch->StartMit() == 2) {
                 while (Jetzt() <= m_ParkFreigabe && !Beenden) {
                     UiRuf(WartenThreadsPoll);
@@ -425,7 +426,7 @@ void ClassCncNorlu::StatusMaschStat(const QString &text)
             }
             UiRuf(MaschUI.CapStartPauseWeiter);
         } else if (n == ParkWeiter) {
-            UiRuf(MaschUI.FrsPhase, 2);
+            UiRuf(MaschUI.FrsPhase, FrsPhasePos);
             MaschStatusSetzen(MaschStatusLaeuft);
             UiRuf(MaschUI.CapStartPauseWeiter);
         }
