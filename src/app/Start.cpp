@@ -2,11 +2,9 @@
 
 #include "common/ClassSkizze.h"
 #include "common/Sprache.h"
-#include "help/HilfeZiele.h"
-#include "help/MsgHelp.h"
 #include "machine/PositionierSequenzen.h"
 
-#include <QMainWindow>
+#include <QStringList>
 
 void StartGlobaleSetzen()
 {
@@ -23,13 +21,10 @@ void StartHakenSetzen()
     SequenzenAnmelden();
 }
 
-QWidget *HauptfensterErzeugen()
+QString Kommandozeile(const QStringList &argumente)
 {
-    auto *w = new QMainWindow;
-    w->setWindowTitle("Norlu");
-    w->setMinimumSize(780, 680);
-    w->resize(1024, 768);
-    MsgHelpFenster()->SpracheEinstellen();
-    HilfeAnmelden(w);
-    return w;
+    QStringList teile;
+    for (const QString &a : argumente)
+        teile << '"' + a + '"';
+    return teile.join(' ');
 }

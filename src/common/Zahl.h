@@ -10,6 +10,7 @@ inline constexpr int32_t KeinWert = INT32_MIN; // no-value marker -2147483648
 inline constexpr double ViertelDrehung = 1.570796327;
 inline constexpr double HalbeDrehung = 3.141592654;
 inline constexpr double GanzeDrehung = 6.283185307;
+inline constexpr double AchtelDrehung = 0.7853981635;
 
 // Truncates toward zero; NaN or a value outside the Int32 range gives KeinWert.
 // (A plain static_cast of an out-of-range double is undefined behaviour.)

@@ -3,7 +3,7 @@
 
 #include "HilfeFixture.h"
 
-#include "app/Start.h"
+#include "support/NorluFenster.h"
 #include "common/ClassCanvas.h"
 #include "common/ControlName.h"
 #include "help/HilfeZiele.h"
@@ -152,8 +152,8 @@ TEST_F(HilfeZieleTest, TheMapNamesEveryCodeWithAPageOrWithout)
 // built yet are skipped and counted.
 TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
 {
-    StartGlobaleSetzen();
-    std::unique_ptr<QWidget> fenster(HauptfensterErzeugen());
+    NorluFenster nf;
+    QWidget *fenster = &nf.Fenster();
     const auto soll = SollGroessen();
     MsgHelp *h = MsgHelpFenster();
 

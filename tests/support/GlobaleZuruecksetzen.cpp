@@ -1,7 +1,10 @@
 #include "support/GlobaleZuruecksetzen.h"
 
+#include "app/MenuPanels.h"
 #include "app/PageMenu.h"
+#include "app/PanelSeiten.h"
 #include "app/Pfade.h"
+#include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
 #include "common/ClassSkizze.h"
 #include "common/ClassStdIcon.h"
@@ -11,7 +14,11 @@
 #include "common/Sprache.h"
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/Container_Zeich.h"
+#include "drawing/NullpunktWahl.h"
+#include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
+#include "drawing/Vorschau.h"
 #include "help/MsgHelp.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
@@ -48,6 +55,7 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/files/Container_Datei.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -74,6 +82,10 @@ void HakenLoeschen()
     PrjPanels = {};
     NutzPanels = {};
     PfadZeichnen = {};
+    MenuPanels = {};
+    PanelSeiten = {};
+    NullpunktPanels = {};
+    ImpAnzeigen = nullptr;
     MaschUI = {};
     MaschPanels = {};
     MotorPanels = {};
@@ -199,6 +211,12 @@ void OberflaecheZuruecksetzen()
 {
     MsgHelpEntfernen();
     PageMenu = nullptr;
+    AktFkt = 0;
+    FokusAktiv = false;
+    DatenInitFertig = false;
+    MaschVorhanden = {};
+    VorschauBild.reset();
+    PfadImport.clear();
     ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;

@@ -292,8 +292,7 @@ void ClassPrj::Refresh()
 void ClassPrj::DatenAenderung()
 {
     ZeichnenFrei = false;
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
     PrjGeaendert(true);
     ZeichnenFrei = true;
     Zeichnen();
@@ -306,8 +305,7 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
     WkzBereichErmitteln();
     if (AktGrp)
         AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
     if (AktPfad)
         AktPfad->BerechneFrsBahn();
     RefreshTaschen();
@@ -600,4 +598,14 @@ PosStruct ClassPrj::NullpunktTeachPos()
     const PosStruct q = NullpNutzPos(-1);
     const auto &mp = AktPrj ? AktPrj->MatPos : MatPos;
     return {AddWrap(q.X, mp[0]), AddWrap(q.Y, mp[1])};
+}
+
+void AktPfadDatenAnzeigen(bool zeigen)
+{
+    if (!AktPfad)
+        return;
+    if (PrjPanels.PfadDatenAnzeigen)
+        PrjPanels.PfadDatenAnzeigen(zeigen);
+    if (PrjPanels.PfadNrAnzeigen)
+        PrjPanels.PfadNrAnzeigen(zeigen);
 }

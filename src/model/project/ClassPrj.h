@@ -162,6 +162,10 @@ QString JetztText();
 // current path of that group; then both are shown.
 void AktGruppeSuchen();
 
+// The current path shows its data on the path panels and its number in the
+// main window's path browser; nothing without a current path.
+void AktPfadDatenAnzeigen(bool zeigen);
+
 // Mirrors or turns a text about the project (referenz 1) or the group's GrpPos.
 class ClassGruppe;
 void TextSpiegelnDrehen(ClassText &text, int32_t code, int32_t referenz, const ClassGruppe &grp);

@@ -68,6 +68,10 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool fraesbahnen, bool startMarken
     if (!AktPrj || !Gr || !AktZeich)
         return;
     const bool selektiert = wkzFilter != -2 && (wkzFilter == -1 || wkzFilter == WkzNr);
+    // A generator shape handed on without its colour would take whatever
+    // colour the drawing before it left: it shows grey like the other groups.
+    if (IstSpezFkt >= 1 && IstSpezFkt <= 3 && !selektiert)
+        Gr->SetDrawingColor(Grau);
     if (IstSpezFkt == 1 || IstSpezFkt == 2) {
         UiRuf(PrjPanels.MensurAnzeigenFraesbahnen, selektiert);
         return;

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ClassMinMax;
+class ClassPfad;
 class ClassWkz;
 class Grafik;
 struct PrjAnzeigeWerte;
@@ -28,6 +30,7 @@ struct PrjPanelHaken
     std::function<void()> TesteProjekt;           // project checks
     std::function<void(bool)> GrpDatenAnzeigen;   // group panel, current group
     std::function<void(bool)> PfadDatenAnzeigen;  // path data panel, current path
+    std::function<void(bool)> PfadNrAnzeigen;     // main window's path browser, current path
     std::function<void(bool)> TextDatenAnzeigen;  // text panels, current text
     std::function<void(bool)> TextGrpEnable;      // text data and text tools panels
     std::function<void()> TextSortieren;          // text panel: texts of a tool in one run
@@ -52,6 +55,8 @@ struct PrjPanelHaken
     std::function<void(int32_t nr)> MensurWkzNr;
     std::function<void(bool selektiert)> MensurAnzeigenFraesbahnen;
     std::function<void(Grafik &g, int32_t dx, int32_t dy)> MensurNachZeichnen;
+    // Its fret-slot paths; null or absent counts as none.
+    std::function<const std::vector<std::shared_ptr<ClassPfad>> *()> MensurPfade;
 
     // Guitar-neck generator (group 3)
     std::function<void(bool)> GitHalsDatenAnzeigen;
@@ -61,5 +66,6 @@ struct PrjPanelHaken
     // Its contour, milling-path outline and milling-path boxes.
     std::function<void(ClassMinMax &kontur, ClassMinMax &frsPfad, ClassMinMax &frsBahn)> GitHalsDims;
     std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsZeichnen; // outlines and roughing lines
+    std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsUmrisse;  // outlines only
 };
 inline PrjPanelHaken PrjPanels;

@@ -67,6 +67,7 @@ TEST_F(PrjZeichnenTest, AktuellerPfadDick)
 {
     auto p = Linie(1, 50);
     AktPfad = p;
+    Anz.AktPfadMarkieren = true;
     auto &g = *P().ClsGrp[0];
     g.MinMaxErmitteln();
     g.Anzeigen(-2, false, false);
