@@ -66,6 +66,7 @@ void FixturProjektSchreiben(const QString &datei)
     ClassPrj &prj = *AktPrj;
     prj.GroesseX(200000);
     prj.GroesseY(100000);
+    prj.GesMat = {420000, 110000}; // room for the two copies
     prj.HilfLin[0][0] = 50000;
     prj.HilfLin[1][0] = 150000;
     auto offen = Pfad(prj, 1, {{10000, 10000}, {60000, 40000}, {90000, 15000}});
@@ -133,6 +134,7 @@ NorluFenster::NorluFenster(const Vorgaben &v)
         e.Set("Norlu_Einstellungen", "---");
         e.Set("OS_", EigenesOS());
         e.Set("Spr", v.Sprache);
+        e.Set("LMN", v.LMN);
         e.Set("Dat_Anf", "---");
         e.Set("D_CWi", 50);
         e.Set("D_PPf", PrjOrdner());
@@ -144,6 +146,12 @@ NorluFenster::NorluFenster(const Vorgaben &v)
         e.Set("Dat_End", "---");
         e.Set("END----", "---");
         DictSchreiben(e, prog + "Dat/Einstellungen.dat");
+    }
+    for (const int32_t slot : v.Maschinen) {
+        Dict m;
+        m.Set("Norlu_Maschine", "---");
+        m.Set("END----", "---");
+        DictSchreiben(m, prog + "Dat/Maschine_" + QString::number(slot + 1) + ".dat");
     }
     mFenster = std::make_unique<Norlu>();
     const QString zeile = v.Kommandozeile.isEmpty() ? Kommandozeile({prog + "norlu"}) : v.Kommandozeile;
