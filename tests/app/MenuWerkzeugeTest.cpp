@@ -72,7 +72,6 @@ TEST(Ansicht, EditPageOptionsAreStoredAndMarked)
 TEST(Ansicht, CopiesAndMillingPages)
 {
     NorluFenster f;
-    f.Fenster().ButFehler->SetEnabled(false);
     ScriptDialoge &s = *ScriptDialoge::Aktiv();
     int zoom = 0;
     int32_t ansicht = 0, auft = 0;

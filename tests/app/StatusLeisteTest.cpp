@@ -235,7 +235,10 @@ TEST(FehlerKnopf, PopUpLeadsToPageGroupAndPath)
     EXPECT_EQ(Seite(f), 5);
     EXPECT_EQ(s.gesetzt.last(), "M5");
     // A heading, a dismissed menu and a running job change nothing.
+    const QStringList liste = FehlerListe = {",\t--- Tiefe fehlt ---", "H1 B1 P0,G2 P7\tPfad 8 ohne Tiefe"};
     for (const int antwort : {0, -1, 1}) {
+        FehlerListe = liste;
+        n.ButFehler->SetEnabled(true);
         MaschBeschaeftigt = antwort == 1;
         s.gesetzt.clear();
         sk.MenuAntworten.enqueue(antwort);
@@ -266,3 +269,4 @@ TEST(PosAnzeigen, MillimetresWithTwoDecimals)
     EXPECT_EQ(f.Fenster().BLabPos(0)->text(), "X 12.34");
     EXPECT_EQ(f.Fenster().BLabPos(1)->text(), "Y -3.00");
 }
+
