@@ -152,6 +152,7 @@ TEST(NorluStart, MissingMachineFileTakesTheLowestThatExists)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.lmn);
         NorluFenster::Vorgaben v;
+        v.MitProjekt = false; // the fixture would bring a machine of its own
         v.LMN = fall.lmn;
         v.Maschinen = fall.dateien;
         EinstGeaendert(false);
