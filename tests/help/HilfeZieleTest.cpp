@@ -30,10 +30,12 @@ bool Ablegen(QWidget *control, const QMimeData &daten)
     return ZiehenAblegen(control, daten);
 }
 
+// The help icon's drag carries an empty text.
 bool Ablegen(QWidget *control)
 {
-    std::unique_ptr<QMimeData> daten(HilfeZiehDaten());
-    return ZiehenAblegen(control, *daten);
+    QMimeData daten;
+    daten.setText(QString());
+    return ZiehenAblegen(control, daten);
 }
 
 // Presses the main menu's help icon, drags off it and lets go over the control.
