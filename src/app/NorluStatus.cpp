@@ -8,6 +8,7 @@
 #include "app/PanelSeiten.h"
 #include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/Meldung.h"
@@ -76,6 +77,11 @@ void Norlu::HakenInstallieren()
     };
     MaschUI.IndexButMenu = [] { return ContMenu ? ContMenu->IndexButMenu() : -1; };
     FehlerMaschAllesAus = MaschAllesAus;
+    PruefungAnmelden();
+    PruefPanels.ButMenuFraesen = [](bool an) {
+        if (ContMenu)
+            ContMenu->ButMenu[3]->SetEnabled(an);
+    };
 
     // The window's own: each does nothing once the window is gone.
     QPointer<Norlu> ich(this);
@@ -103,6 +109,12 @@ void Norlu::HakenInstallieren()
             return;
         ich->ButMaschOk->SetEnabled(an);
         ich->CButMaschOk()->Refresh();
+    };
+    PruefPanels.ButFehler = [ich](bool an, uint32_t farbe) {
+        if (!ich)
+            return;
+        ich->ButFehler->SetEnabled(an);
+        ich->ButFehler->SetBackgroundColor(farbe);
     };
     MaschUI.BalkenInit = [ich](int32_t m) {
         if (ich)
