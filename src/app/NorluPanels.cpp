@@ -64,9 +64,9 @@
 namespace {
 
 // Until the edit column (Container_Bearb) exists, the import colour panel
-// stands on the edit page where the column will stand, and the page selector
-// of the column's page panel shows it for page 4 alone. The column replaces
-// this when it installs its own selector.
+// stands on the edit page where the column will stand, and the column's
+// selector shows it for page 4 alone. The column replaces this when it
+// installs its own selectors.
 void ImportSeiteOhneBearb()
 {
     if (PanelSeiten.SetIndexBearbMenu)
@@ -81,8 +81,6 @@ void ImportSeiteOhneBearb()
     zeigen(0);
     PanelSeiten.IndexBearbMenu = [seite] { return *seite; };
     PanelSeiten.SetIndexBearbMenu = zeigen;
-    PanelSeiten.BearbSeite = [seite] { return *seite; };
-    PanelSeiten.SetBearbSeite = zeigen;
 }
 
 } // namespace
