@@ -35,6 +35,8 @@ void ZurFraesSeite(NorluFenster &f)
     }
     f.Fenster().ButFehler->SetEnabled(false);
     Simulation = true;
+    // The copies page weighs errors and the controller for the milling button.
+    f.MenuKlicken(2);
     f.MenuKlicken(3);
 }
 
