@@ -22,6 +22,7 @@
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzenBogen.h"
 #include "model/project/PrjBloecke.h"
 #include "model/project/PrjDatenAnbinden.h"
 #include "model/project/PrjPanels.h"
@@ -54,6 +55,7 @@ void Norlu::HakenInstallieren()
     WkzDatenAnbinden();
     PrjDatenAnbinden();
     PrjBloeckeTragen();
+    NutzenAnbinden();
     PfadZeichnenAnmelden();
     PrjPanels.ZeichnungAktualisieren = ZeichnungAktualisieren;
     PrjPanels.SpezFktButAnzeigen = [](bool e) {
