@@ -16,6 +16,7 @@
 #include "drawing/ClassZeich.h"
 #include "drawing/Container_Zeich.h"
 #include "drawing/ProjektZeichnung.h"
+#include "import/FarbTab.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
@@ -54,8 +55,11 @@ void Norlu::HakenInstallieren()
     StartHakenSetzen();
     WkzDatenAnbinden();
     PrjDatenAnbinden();
+    // The blocks of panels still to come are kept as read; the engine parts
+    // that exist install their own readers and writers over them.
     PrjBloeckeTragen();
     NutzenAnbinden();
+    FarbTabAnbinden();
     PfadZeichnenAnmelden();
     PrjPanels.ZeichnungAktualisieren = ZeichnungAktualisieren;
     PrjPanels.SpezFktButAnzeigen = [](bool e) {

@@ -1,5 +1,6 @@
 #include "panels/copies/Container_NutzEinteil.h"
 
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/ControlName.h"
@@ -224,6 +225,40 @@ void Container_NutzEinteil::WerteAnzeigen(const NutzEinteilWerte &w)
     mGrp[1]->setEnabled(!w.GitHals);
     for (ClassCanvas *c : mCanvPaarGedreht)
         c->Invalidate();
+}
+
+bool Container_NutzEinteil::FeldFarbe(PruefFeld feld, int32_t i, uint32_t farbe)
+{
+    QLineEdit *t = nullptr;
+    switch (feld) {
+    case PruefFeld::GesMat:
+        t = TextGesMat(i);
+        break;
+    case PruefFeld::Rand:
+        t = TextRand(i);
+        break;
+    case PruefFeld::AnzColRow:
+        t = TextAnzColRow(i);
+        break;
+    case PruefFeld::RestRand:
+        t = TextRestRand(i);
+        break;
+    default:
+        return false;
+    }
+    if (t)
+        FeldHintergrund(t, farbe);
+    return true;
+}
+
+void Container_NutzEinteil::FeldMarken(int32_t achse, const NutzFeldMarken &m)
+{
+    if (achse != 0 && achse != 1)
+        return;
+    auto farbe = [](bool gelb) { return gelb ? PruefGelb : FarbeTransp; };
+    FeldHintergrund(TextRand(achse), farbe(m.Rand));
+    FeldHintergrund(TextAnzColRow(achse), farbe(m.AnzColRow));
+    FeldHintergrund(TextRestRand(achse), farbe(m.RestRand));
 }
 
 void Container_NutzEinteil::SpezFktAnzeigen(bool spezFkt)

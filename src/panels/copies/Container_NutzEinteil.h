@@ -21,6 +21,8 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 struct NutzEinteilWerte;
+struct NutzFeldMarken;
+enum class PruefFeld;
 
 class Container_NutzEinteil : public QWidget
 {
@@ -47,6 +49,10 @@ public:
 
     // The fields after a layout.
     void WerteAnzeigen(const NutzEinteilWerte &w);
+    // A field of the material check: true when it is one of this page's.
+    bool FeldFarbe(PruefFeld feld, int32_t i, uint32_t farbe);
+    // The copies' own marks of an axis when the sheet does not fit the machine.
+    void FeldMarken(int32_t achse, const NutzFeldMarken &m);
     // A project with a special function takes no corner rotation and no pairs.
     void SpezFktAnzeigen(bool spezFkt);
     void SpracheEinstellen();

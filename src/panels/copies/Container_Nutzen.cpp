@@ -4,6 +4,7 @@
 #include "app/MenuPanels.h"
 #include "app/PageMenu.h"
 #include "app/PanelSeiten.h"
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/ControlName.h"
@@ -171,6 +172,16 @@ void Container_Nutzen::HakenInstallieren()
     NullpunktPanels.NutzNullpDatenAnzeigen = [] {
         if (ContNutzNullp)
             ContNutzNullp->NullpDatenAnzeigen();
+    };
+    // The material check marks the division page's fields; the other panels'
+    // fields stay with the hook installed before.
+    PruefPanels.FeldFarbe = [vorher = PruefPanels.FeldFarbe](PruefFeld feld, int32_t i, uint32_t farbe) {
+        if (!ContNutzEinteil || !ContNutzEinteil->FeldFarbe(feld, i, farbe))
+            UiRuf(vorher, feld, i, farbe);
+    };
+    PruefPanels.TesteNutzen = [](int32_t achse) {
+        if (ContNutzEinteil)
+            ContNutzEinteil->FeldMarken(achse, TesteNutzen(achse));
     };
     // A loaded project opens on the division page; Back keeps the page.
     PrjDaten.Anzeigen = [ich, anzeigen = PrjDaten.Anzeigen] {

@@ -6,6 +6,8 @@
 #include "app/Norlu.h"
 #include "common/Sprache.h"
 #include "storage/EinstStruct.h"
+#include "common/Meldung.h"
+#include "model/tools/ClassMaschine.h"
 #include "storage/PrjDatei.h"
 
 #include <QImage>
@@ -129,4 +131,27 @@ TEST_F(NutzenFenster, GesichertesProjektBehaeltEinteilungUndSperren)
     EXPECT_EQ(N(2).Gesperrt, 1);
     EXPECT_EQ(NutzReihenfolge, ReihenfSpaltenSchlange);
     EXPECT_EQ(ContNutzEinteil->TextAnzProduz()->text(), "5");
+}
+
+TEST_F(NutzenFenster, MaterialpruefungMarkiertDieFelderDerAchse)
+{
+    auto grund = [](QLineEdit *t) { return t->palette().color(QPalette::Base); };
+    const QColor gelb(0xFF, 0xFF, 0x00);
+    // A sheet of 5 m reaches beyond the machine's travel in X only.
+    AktMasch->VerfahrWegMax = {1000000, 1000000, 100000};
+    AktPrj->GesMat[0] = 5000000;
+    NutzenDatenAnzeigen();
+    ASSERT_FALSE(FehlerListe.isEmpty());
+    EXPECT_EQ(grund(ContNutzEinteil->TextGesMat(0)), gelb);
+    EXPECT_EQ(grund(ContNutzEinteil->TextRand(0)), gelb);      // margin 10 mm
+    EXPECT_EQ(grund(ContNutzEinteil->TextAnzColRow(0)), gelb); // many columns
+    EXPECT_NE(grund(ContNutzEinteil->TextGesMat(1)), gelb);
+
+    // Back on a sheet that fits, the marks are gone.
+    AktPrj->GesMat[0] = 200000;
+    AktPrj->EckePos[0] = 0;
+    NutzenDatenAnzeigen();
+    for (QLineEdit *t : {ContNutzEinteil->TextGesMat(0), ContNutzEinteil->TextRand(0),
+                         ContNutzEinteil->TextAnzColRow(0), ContNutzEinteil->TextRestRand(0)})
+        EXPECT_NE(grund(t), gelb) << t->objectName().toStdString();
 }
