@@ -172,11 +172,6 @@ void Norlu::BalkenInit(int32_t maximum)
     mCanvBalken->Refresh();
 }
 
-void Norlu::BalkenValue(int32_t wert)
-{
-    mBalkenValue = wert;
-    mCanvBalken->Refresh();
-}
 
 float BalkenAnteil(int32_t wert, int32_t maximum)
 {
@@ -188,6 +183,21 @@ QString BalkenProzent(int32_t wert, int32_t maximum)
 {
     const double q = BalkenAnteil(wert, maximum);
     return QString::number(std::clamp(ZuInt32(std::round(q * 100)), 0, 100)) + "%";
+}
+
+void Norlu::BalkenValue(int32_t wert)
+{
+    // A run sets the value for every pair of positions; the bar is redrawn
+    // only when what it shows changes.
+    const int32_t w = mCanvBalken->width() - 1;
+    auto breite = [&](int32_t v) {
+        return std::clamp(ZuInt32(w * static_cast<double>(BalkenAnteil(v, mBalkenMaxWert))), 0, w);
+    };
+    const bool gleich = breite(wert) == breite(mBalkenValue)
+                        && BalkenProzent(wert, mBalkenMaxWert) == BalkenProzent(mBalkenValue, mBalkenMaxWert);
+    mBalkenValue = wert;
+    if (!gleich)
+        mCanvBalken->Refresh();
 }
 
 void Norlu::CanvBalken_Paint(Grafik &g)

@@ -120,6 +120,11 @@ void Norlu::HakenInstallieren()
         if (ich)
             ich->BalkenInit(m);
     };
+    MaschUI.BalkenValue = [ich](int32_t v) {
+        if (ich)
+            ich->BalkenValue(v);
+    };
+    MaschUI.StatusLeisteTop = [ich] { return ich ? ich->CanvStatusLeiste()->y() : 0; };
 }
 
 void Norlu::PageMenu_PanelChanged()
