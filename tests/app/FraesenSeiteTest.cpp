@@ -33,9 +33,9 @@ void ZurFraesSeite(NorluFenster &f)
         prj.ClsNutz.push_back(n);
         prj.GesMat = {2 * prj.GroesseX() + 20000, prj.GroesseY() + 10000};
     }
+    f.Fenster().ButFehler->SetEnabled(false);
     Simulation = true;
-    // Without a controller the checks leave the milling button off; the
-    // copies page turns it on while the program simulates.
+    // The copies page weighs errors and the controller for the milling button.
     f.MenuKlicken(2);
     f.MenuKlicken(3);
 }
