@@ -59,9 +59,13 @@
 #include "model/tools/WwPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
+#include "panels/machine/MaschTexte.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
+#include "platform/SerielleGeraete.h"
 #include "platform/Tastatur.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
@@ -122,6 +126,9 @@ void SeamsZuruecksetzen()
     if (ScriptDialoge::Aktiv())
         ScriptDialoge::Aktiv()->Leeren();
     TastaturLoslassen();
+    // Tests behave as when a window of the program has the keyboard.
+    ProgrammAktivSetzen(1);
+    SerielleGeraeteSetzen({});
 }
 
 // The driver first: it lets go of the link and the poll hook.
@@ -223,6 +230,13 @@ void OberflaecheZuruecksetzen()
     VorschauBild.reset();
     PfadImport.clear();
     ContFraesen = nullptr;
+    ContMaschine = nullptr;
+    ContTeachIn = nullptr;
+    AktTasteNr = -1;
+    AktTasteBef.clear();
+    WdhZeit = 0;
+    PosAnzZaehler = 0;
+    LetztPosX = LetztPosY = 0;
     DialogEltern = nullptr;
     Skizze = nullptr;
     Gr = nullptr;
@@ -256,4 +270,9 @@ void GlobaleZuruecksetzen()
     SprachTexteSetzen();
     TxtSpindelEingeschaltet.clear();
     TxtLaserEingeschaltet.clear();
+    TxtEingPolaritaet = QStringList(3);
+    TxtAchseXY = QStringList(2);
+    TxtRichtung = QStringList(2);
+    TxtGeschwindigkeiten = QStringList(4);
+    TxtSchrittweiten.clear();
 }
