@@ -361,3 +361,10 @@ void ClassListe::focusInEvent(QFocusEvent *e)
     if (FocusReceived)
         FocusReceived();
 }
+
+void ClassListe::focusOutEvent(QFocusEvent *e)
+{
+    QTableWidget::focusOutEvent(e);
+    if (FocusLost)
+        FocusLost();
+}

@@ -67,6 +67,7 @@ public:
     std::function<void(int32_t zeile, int32_t spalte)> CellFocusReceived;
     std::function<void(int32_t zeile, int32_t spalte)> CellFocusLost;
     std::function<void()> FocusReceived;
+    std::function<void()> FocusLost;
     std::function<void()> SelectionChanged;
 
 protected:
@@ -77,6 +78,7 @@ protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     friend class ClassListeZellen;

@@ -186,35 +186,11 @@ SerialLink *Container_Maschine::SerialConn() const
     return mSerialConn.get();
 }
 
-QWidget *Container_Maschine::PageMaschSeite(int32_t n) const
-{
-    return n >= 0 && n < 6 ? mSeiten[size_t(n)] : nullptr;
-}
 
-QLabel *Container_Maschine::LabRefStatus(int32_t i) const
-{
-    return i >= 0 && i < 3 ? mLabRefStatus[size_t(i)] : nullptr;
-}
 
-QLabel *Container_Maschine::LabHandPos(int32_t i) const
-{
-    return i >= 0 && i < 6 ? mLabHandPos[size_t(i)] : nullptr;
-}
 
-ClassCanvas *Container_Maschine::CButRefFahren(int32_t i) const
-{
-    return i >= 0 && i < 5 ? mCButRefFahren[size_t(i)] : nullptr;
-}
 
-ClassCanvas *Container_Maschine::CButFreigabe(int32_t i) const
-{
-    return i >= 0 && i < 2 ? mCButFreigabe[size_t(i)] : nullptr;
-}
 
-ClassCanvas *Container_Maschine::CButMaschMenu(int32_t i) const
-{
-    return i >= 0 && i < 6 ? mCButMaschMenu[size_t(i)] : nullptr;
-}
 
 void Container_Maschine::Event_Opening()
 {

@@ -7,6 +7,7 @@
 // MaschineSeriell.cpp (port and ticker), MaschineFreigabe.cpp (homing,
 // enable, page menu), MaschineRiegel.cpp (the lock).
 
+#include "common/ControlName.h"
 #include "platform/KoopThread.h"
 
 #include <QPointer>
@@ -53,14 +54,14 @@ public:
     SerialLink *SerialConn() const;
     QStackedWidget *PageMasch() const { return mPageMasch; }
     // The page panel's page n (0..5), into which page n's panel is embedded.
-    QWidget *PageMaschSeite(int32_t n) const;
+    QWidget *PageMaschSeite(int32_t n) const { return SetGlied(mSeiten, n); }
     ClassCanvas *CanvTeachPlatzHalter() const { return mCanvTeachPlatzHalter; }
     QGroupBox *GrpHand() const { return mGrpHand; }
-    QLabel *LabRefStatus(int32_t i) const;
-    QLabel *LabHandPos(int32_t i) const;
-    ClassCanvas *CButRefFahren(int32_t i) const;
-    ClassCanvas *CButFreigabe(int32_t i) const;
-    ClassCanvas *CButMaschMenu(int32_t i) const;
+    QLabel *LabRefStatus(int32_t i) const { return SetGlied(mLabRefStatus, i); }
+    QLabel *LabHandPos(int32_t i) const { return SetGlied(mLabHandPos, i); }
+    ClassCanvas *CButRefFahren(int32_t i) const { return SetGlied(mCButRefFahren, i); }
+    ClassCanvas *CButFreigabe(int32_t i) const { return SetGlied(mCButFreigabe, i); }
+    ClassCanvas *CButMaschMenu(int32_t i) const { return SetGlied(mCButMaschMenu, i); }
     ClassCanvas *CIcoRiegel() const { return mCIcoRiegel; }
     ClassCanvas *CInfoMasch() const { return mCInfoMasch; }
 

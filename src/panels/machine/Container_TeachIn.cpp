@@ -141,25 +141,9 @@ Container_TeachIn::Container_TeachIn(QWidget *parent)
 
 Container_TeachIn::~Container_TeachIn() = default;
 
-QLabel *Container_TeachIn::Lab(int32_t i) const
-{
-    return i >= 0 && i < 4 ? mLab[size_t(i)] : nullptr;
-}
 
-ClassCanvas *Container_TeachIn::CanvTeachGeschw(int32_t i) const
-{
-    return i >= 0 && i < 4 ? mCanvTeachGeschw[size_t(i)] : nullptr;
-}
 
-ClassCanvas *Container_TeachIn::CanvTeachSchritt(int32_t i) const
-{
-    return i >= 0 && i < 2 ? mCanvTeachSchritt[size_t(i)] : nullptr;
-}
 
-ClassCanvas *Container_TeachIn::CanvTeachPos(int32_t i) const
-{
-    return i >= 0 && i < 6 ? mCanvTeachPos[size_t(i)] : nullptr;
-}
 
 void Container_TeachIn::Event_Opening()
 {

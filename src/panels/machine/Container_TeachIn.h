@@ -6,6 +6,7 @@
 // (form, selectors, captions, hooks) and TeachInBefehle.cpp (moves, key
 // commands, the teach area).
 
+#include "common/ControlName.h"
 #include "model/PosStruct.h"
 #include "panels/machine/TeachInTastatur.h"
 #include "panels/machine/TeachInWerte.h"
@@ -46,10 +47,10 @@ public:
     QGroupBox *GrpTeach() const { return mGrpTeach; }
     QLabel *LabTeachGeschw() const { return mLabTeachGeschw; }
     QLabel *LabTeachSchrittw() const { return mLabTeachSchrittw; }
-    QLabel *Lab(int32_t i) const;
-    ClassCanvas *CanvTeachGeschw(int32_t i) const;
-    ClassCanvas *CanvTeachSchritt(int32_t i) const;
-    ClassCanvas *CanvTeachPos(int32_t i) const;
+    QLabel *Lab(int32_t i) const { return SetGlied(mLab, i); }
+    ClassCanvas *CanvTeachGeschw(int32_t i) const { return SetGlied(mCanvTeachGeschw, i); }
+    ClassCanvas *CanvTeachSchritt(int32_t i) const { return SetGlied(mCanvTeachSchritt, i); }
+    ClassCanvas *CanvTeachPos(int32_t i) const { return SetGlied(mCanvTeachPos, i); }
     QTimer *TimerKeyTeach() const { return mTimerKeyTeach; }
     QTimer *TimerKeyFrs() const { return mTimerKeyFrs; }
 

@@ -19,6 +19,7 @@
 #include "platform/Tastatur.h"
 #include "support/ControllerSimulator.h"
 #include "support/PrintTo.h"
+#include "support/Pumpen.h"
 #include "support/ScriptDialoge.h"
 #include "support/TestMaschine.h"
 
@@ -77,18 +78,6 @@ protected:
         Drv.reset();
         Panel.reset();
         Sim.Stoppen();
-    }
-
-    static bool Pumpen(const std::function<bool()> &bis, int ms = 3000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!bis()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
     }
 
     static void Laufen(int ms)
