@@ -114,6 +114,7 @@ void Norlu::InitContClassCol()
     ContZeich->move(128, 0);
     CanvZeichRef = ContZeich->CanvZeich();
     ZeichBearb->Canvas = ContZeich->CanvZeich();
+    ContZeich->HakenInstallieren();
 
     // Page 1: edit menu (Container_Bearb) at 0, 0, with its page panels PageBearb and PagePfad.
 

@@ -52,3 +52,16 @@ bool SchnittpunktBerechnen(const PosStruct &a1, const PosStruct &e1, const PosSt
 // direction vorher -> ecke -> nachher for seite -1, right of it otherwise.
 PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
                         const ClassVector &ecke, int32_t r, int32_t seite);
+
+// A corner that nearly reverses puts the crossing point arbitrarily far away
+// (beyond the Int32 range at an exact fold); the distance from the vertex is
+// kept within this many radii so the tool never leaves for a far-away point.
+inline constexpr double EckAbstandMaxRadien = 10.0;
+
+// r / sin(h) truncated, limited to EckAbstandMaxRadien * |r|.
+int32_t EckAbstand(int32_t r, float h);
+
+// EckVersatzPos with the distance from the vertex limited by EckAbstand, so
+// the result is always a point near the corner, never the no-value marker.
+PosStruct PosDrehen(const ClassVector &vorher, const ClassVector &nachher, const ClassVector &ecke,
+                    int32_t abstand, int32_t seite);

@@ -3,6 +3,7 @@
 
 #include "model/ClassPfad.h"
 
+#include "common/Arithmetik.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Grafik.h"
