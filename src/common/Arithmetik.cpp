@@ -169,11 +169,28 @@ void SchnittpunktLinien(const ClassLinie &l1, const ClassLinie &l2, PosStruct &e
         ergebnis = l1.E;
 }
 
-namespace {
-
-// The corner point for the offset distance d already taken from r and h.
-PosStruct EckPos(const ClassVector &ecke, float w2, float h, int32_t d, int32_t seite)
+int32_t EckAbstand(int32_t r, float h, double maxRadien)
 {
+    double d = r / std::sin(static_cast<double>(h));
+    if (maxRadien > 0) {
+        const double grenze = maxRadien * std::fabs(static_cast<double>(r));
+        if (!(d <= grenze))
+            d = d > 0 || std::isnan(d) ? grenze : d;
+        if (d < -grenze)
+            d = -grenze;
+    }
+    return ZuInt32(d);
+}
+
+PosStruct EckVersatzPos(float w1, float w2, const PosStruct &ecke, int32_t r, int32_t seite,
+                        double maxRadien)
+{
+    float h = 0;
+    int32_t d = r;
+    if (w1 != w2) {
+        h = (w2 - w1) * 0.5f;
+        d = EckAbstand(r, h, maxRadien);
+    }
     const double m = static_cast<double>(w2 - h);
     const double ox = std::cos(m) * d;
     const double oy = std::sin(m) * d;
@@ -182,43 +199,15 @@ PosStruct EckPos(const ClassVector &ecke, float w2, float h, int32_t d, int32_t 
     return {ZuInt32(ecke.X - ox), ZuInt32(ecke.Y - oy)};
 }
 
-} // namespace
-
 PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
                         const ClassVector &ecke, int32_t r, int32_t seite)
 {
-    const float w1 = WinkelPos(vorher, ecke);
-    const float w2 = WinkelPos(nachher, ecke);
-    float h = 0;
-    int32_t d = r;
-    if (w1 != w2) {
-        h = (w2 - w1) * 0.5f;
-        d = ZuInt32(r / std::sin(static_cast<double>(h)));
-    }
-    return EckPos(ecke, w2, h, d, seite);
-}
-
-int32_t EckAbstand(int32_t r, float h)
-{
-    double d = r / std::sin(static_cast<double>(h));
-    const double grenze = EckAbstandMaxRadien * std::fabs(static_cast<double>(r));
-    if (!(d <= grenze))
-        d = d > 0 || std::isnan(d) ? grenze : d;
-    if (d < -grenze)
-        d = -grenze;
-    return ZuInt32(d);
+    return EckVersatzPos(WinkelPos(vorher, ecke), WinkelPos(nachher, ecke), {ecke.X, ecke.Y}, r, seite, 0);
 }
 
 PosStruct PosDrehen(const ClassVector &vorher, const ClassVector &nachher, const ClassVector &ecke,
                     int32_t abstand, int32_t seite)
 {
-    const float w1 = WinkelPos(vorher, ecke);
-    const float w2 = WinkelPos(nachher, ecke);
-    float h = 0;
-    int32_t d = abstand;
-    if (w1 != w2) {
-        h = (w2 - w1) * 0.5f;
-        d = EckAbstand(abstand, h);
-    }
-    return EckPos(ecke, w2, h, d, seite);
+    return EckVersatzPos(WinkelPos(vorher, ecke), WinkelPos(nachher, ecke), {ecke.X, ecke.Y}, abstand, seite,
+                         EckAbstandMaxRadien);
 }

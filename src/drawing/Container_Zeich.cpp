@@ -13,7 +13,6 @@
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/Vorschau.h"
 #include "drawing/ZeichHilfe.h"
-#include "import/ImportPanels.h"
 #include "model/project/AnzSchalter.h"
 #include "platform/Tastatur.h"
 
@@ -82,15 +81,6 @@ Container_Zeich::Container_Zeich(QWidget *parent)
 }
 
 Container_Zeich::~Container_Zeich() = default;
-
-void Container_Zeich::HakenInstallieren()
-{
-    QPointer<Container_Zeich> ich(this);
-    ImportPanels.AktFktSetzen = [ich](int32_t fkt) {
-        if (ich)
-            AktFkt = fkt;
-    };
-}
 
 void Container_Zeich::Resized()
 {

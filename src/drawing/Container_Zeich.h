@@ -91,8 +91,6 @@ public:
     // The press has become a drag; every press and every release clear it.
     bool Drag = false;
 
-    // The main window calls it once after creating the panel.
-    void HakenInstallieren();
     // Width: the page panel's less 125; height: the page panel's; the canvas fills the panel.
     void Resized();
 

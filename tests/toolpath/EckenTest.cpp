@@ -2,8 +2,8 @@
 
 #include "PfadFixture.h"
 
-#include "common/Zahl.h"
 #include "common/Arithmetik.h"
+#include "common/Zahl.h"
 #include "toolpath/EckPunkt.h"
 
 #include <gtest/gtest.h>

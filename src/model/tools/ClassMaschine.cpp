@@ -4,6 +4,7 @@
 #include "common/Sprache.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
+#include "machine/MaschUI.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
@@ -210,6 +211,8 @@ void ClassMaschine::DatenAnzeigen()
     else if (DrvNr == 2)
         RefPosEcke[2] = 1;
     UiRuf(MaschPanels.ZSicherSetzen, ZSicherWert());
+    // The start mode may have changed: the run's start and continue controls follow.
+    UiRuf(MaschUI.CapStartPauseWeiter);
     if (!MaschPanels.Anzeigen)
         return;
     const bool freigabe = UiRuf(MaschPanels.MaschFreigabe);
@@ -315,14 +318,10 @@ void ClassMaschine::DictAuslesen(const Dict &d)
     StartLasMit = d.Int("LSM", 0);
     DrehzPwmAnalog = d.Int("DPA", 0);
     LetzterMotor = d.Int("LMo", 0);
-    LetztesWkz = d.Int("LWz", 0);
     // The tool in the spindle indexes the tool list.
-    if (LetztesWkz < 0 || LetztesWkz >= WkzAnzahl)
-        LetztesWkz = 0;
-    InvPls = d.Int("IvP", 0);
+    LetztesWkz = d.Int("LWz", 0, 0, WkzAnzahl - 1);
     // The step pulse polarity picks a caption and goes to the controller as 0 or 1.
-    if (InvPls < 0 || InvPls > 1)
-        InvPls = 0;
+    InvPls = d.Int("IvP", 0, 0, 1);
     VorschKor = d.Int("VoK", 5000);
 
     ComNr = d.Int("Com", -1);
