@@ -160,8 +160,12 @@ private:
     void PfadSchliessen();
     std::shared_ptr<ClassPfad> SortFinden();
     void SortZeichnen(Grafik &g, int32_t stift);
+    std::shared_ptr<ClassPfad> SortDruck(int32_t code, Grafik *g, int32_t &pick);
+    void SortDruckFertig(int32_t &pick);
+    bool SortHover(int32_t code, Grafik *g);
     void TextHover(int32_t &zuletzt, bool nurWkz);
     void TextHoverZeichnen(Grafik &g);
+    std::shared_ptr<ClassText> TextSortDruck(int32_t code, Grafik *g, int32_t &zuletzt);
 
     ClassCanvas *mCanvZeich = nullptr;
     QTimer *mTimerESC = nullptr;

@@ -149,8 +149,8 @@ void Container_Zeich::FktFraesPosSetzen(int32_t code, Grafik *g)
         break;
     case enMaus::Down: {
         s.Zustand = 0;
-        const auto p = PfadAn(z->PfadNr);
-        if (!p || p != z->CPfad || SpezFkt13(p->IstSpezFkt) || z->VecNr < 0 || z->VecNr > p->LastVec()) {
+        const auto p = GefundenerPfad(*z);
+        if (!p || SpezFkt13(p->IstSpezFkt) || z->VecNr < 0 || z->VecNr > p->LastVec()) {
             z->MausKey = enMaus::Keine;
             break;
         }

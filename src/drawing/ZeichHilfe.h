@@ -3,6 +3,7 @@
 // read by a number that may be stale, and the displays of a path, group or
 // text that may or may not be the current one.
 
+#include "drawing/ClassZeich.h"
 #include "drawing/ZeichPanels.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
@@ -37,6 +38,36 @@ inline std::shared_ptr<ClassText> TextAn(int64_t i)
     return AktPrj ? ListenEintrag(AktPrj->ClsText, i) : nullptr;
 }
 
+// The path the view's last search found, while it still stands at its number
+// in the list: a pick gone stale (the list changed since) is none.
+inline std::shared_ptr<ClassPfad> GefundenerPfad(const ClassZeich &z)
+{
+    const auto p = PfadAn(z.PfadNr);
+    return p && p == z.CPfad ? p : nullptr;
+}
+
+// Special paths and groups: 1 fret rows, 2 slot grid, 3 guitar neck (4 text strokes).
+inline bool SpezFkt13(int32_t spf)
+{
+    return spf >= 1 && spf <= 3;
+}
+inline bool SpezFkt14(int32_t spf)
+{
+    return spf >= 1 && spf <= 4;
+}
+
+// The path a click acts on: the one found, but none for a generator's path
+// (1 to 3), on which the click only clears the view's pending mouse code.
+inline std::shared_ptr<ClassPfad> KlickPfad(ClassZeich &z)
+{
+    auto p = GefundenerPfad(z);
+    if (p && SpezFkt13(p->IstSpezFkt)) {
+        z.MausKey = enMaus::Keine;
+        return nullptr;
+    }
+    return p;
+}
+
 // The path's data on the path panels: the current path as such, any other
 // as a preview (immer false: not again when it already shows).
 inline void PfadDatenZeigen(const std::shared_ptr<ClassPfad> &p, bool immer)
@@ -69,14 +100,4 @@ inline void GrpDatenZeigen(const std::shared_ptr<ClassGruppe> &g)
         g->DatenAnzeigen(true);
     else
         UiRuf(ZeichPanels.GrpVorschau, *g);
-}
-
-// Special paths and groups: 1 fret rows, 2 slot grid, 3 guitar neck (4 text strokes).
-inline bool SpezFkt13(int32_t spf)
-{
-    return spf >= 1 && spf <= 3;
-}
-inline bool SpezFkt14(int32_t spf)
-{
-    return spf >= 1 && spf <= 4;
 }

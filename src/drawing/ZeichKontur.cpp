@@ -39,8 +39,8 @@ void Container_Zeich::FktBuendig(int32_t code, Grafik *g)
     }
     if (code != enMaus::Up)
         return;
-    const auto p = PfadAn(z->PfadNr);
-    if (!p || p != z->CPfad) {
+    const auto p = GefundenerPfad(*z);
+    if (!p) {
         z->MausKey = enMaus::Keine;
         return;
     }
@@ -91,13 +91,9 @@ void Container_Zeich::FktPerforierung(int32_t code, Grafik *g)
     }
     if (code != enMaus::Up || z->PfadNr < 0)
         return;
-    const auto p = PfadAn(z->PfadNr);
-    if (!p || p != z->CPfad)
+    const auto p = KlickPfad(*z);
+    if (!p)
         return;
-    if (SpezFkt13(p->IstSpezFkt)) {
-        z->MausKey = enMaus::Keine;
-        return;
-    }
     AktPfad = p;
     PfadDatenZeigen(p, true);
     const int32_t v = z->VecNr;
@@ -143,8 +139,8 @@ void Container_Zeich::FktDaten2D(int32_t code, Grafik *g)
     case enMaus::Up: {
         if (z->PfadNr < 0)
             break;
-        const auto p = PfadAn(z->PfadNr);
-        if (!p || p != z->CPfad || p->IstSpezFkt > 0) {
+        const auto p = GefundenerPfad(*z);
+        if (!p || p->IstSpezFkt > 0) {
             z->MausKey = enMaus::Keine;
             break;
         }

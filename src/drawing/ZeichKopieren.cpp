@@ -56,8 +56,8 @@ void Container_Zeich::FktKopieren(int32_t code, Grafik *g)
     }
     if (code != enMaus::Down)
         return;
-    const auto p = PfadAn(z->PfadNr);
-    if (!p || p != z->CPfad || SpezFkt14(p->IstSpezFkt)) {
+    const auto p = GefundenerPfad(*z);
+    if (!p || SpezFkt14(p->IstSpezFkt)) {
         z->MausKey = enMaus::Keine;
         return;
     }
@@ -191,13 +191,9 @@ void Container_Zeich::FktImpFarbTab(int32_t code, Grafik *g)
     }
     if (code != enMaus::Up || z->PfadNr < 0)
         return;
-    const auto p = PfadAn(z->PfadNr);
-    if (!p || p != z->CPfad)
+    const auto p = KlickPfad(*z);
+    if (!p)
         return;
-    if (SpezFkt13(p->IstSpezFkt)) {
-        z->MausKey = enMaus::Keine;
-        return;
-    }
     const int32_t n = p->ImpFarbNr;
     if (n < 0)
         return;

@@ -49,10 +49,10 @@ void Container_Zeich::FktLoescheEndpunkt(int32_t code, Grafik *g)
         mLoeschen.Pos = {z->CVec->X, z->CVec->Y};
         mLoeschen.Linie = true;
     } else if (code == enMaus::Up) {
-        const auto p = PfadAn(z->PfadNr);
+        const auto p = GefundenerPfad(*z);
         const int32_t v = z->VecNr;
         // A stale pick (the list or the path changed since the hover) deletes nothing.
-        if (!p || p != z->CPfad || SpezFkt13(p->IstSpezFkt) || v < 0 || v > p->LastVec()
+        if (!p || SpezFkt13(p->IstSpezFkt) || v < 0 || v > p->LastVec()
             || !DarfVecVerlieren(*p)) {
             z->MausKey = enMaus::Keine;
             return;
@@ -98,8 +98,8 @@ void Container_Zeich::FktLoeschePfad(int32_t code, Grafik *g)
     }
     if (code != enMaus::Up)
         return;
-    const auto p = PfadAn(z->PfadNr);
-    if (!p || p != z->CPfad || SpezFkt13(p->IstSpezFkt)) {
+    const auto p = GefundenerPfad(*z);
+    if (!p || SpezFkt13(p->IstSpezFkt)) {
         z->MausKey = enMaus::Keine;
         return;
     }

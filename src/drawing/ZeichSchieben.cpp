@@ -94,9 +94,9 @@ void Container_Zeich::FktSchiebeEndpunkt(int32_t code, Grafik *g)
         s.Linie = false;
         if (spezGrp)
             break;
-        const auto p = PfadAn(z->PfadNr);
+        const auto p = GefundenerPfad(*z);
         const int32_t v = z->VecNr;
-        if (!p || p != z->CPfad || v < 0 || v > p->LastVec() || !p->CVec[static_cast<size_t>(v)]) {
+        if (!p || v < 0 || v > p->LastVec() || !p->CVec[static_cast<size_t>(v)]) {
             z->MausKey = enMaus::Keine;
             break;
         }
@@ -190,7 +190,7 @@ void Container_Zeich::FktSchiebePfad(int32_t code, Grafik *g)
         s.Zeigen = false;
         if (spezGrp)
             break;
-        const auto p = PfadAn(z->PfadNr);
+        const auto p = GefundenerPfad(*z);
         if (!p) {
             z->MausKey = enMaus::Keine;
             break;

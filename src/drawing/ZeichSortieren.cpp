@@ -14,6 +14,8 @@
 #include "model/project/ClassWkzBereich.h"
 #include "storage/Geaendert.h"
 
+#include <algorithm>
+
 namespace {
 
 void Einfuegen(int32_t i, const std::shared_ptr<ClassPfad> &p)
@@ -72,34 +74,53 @@ void Container_Zeich::SortZeichnen(Grafik &g, int32_t stift)
     g.SetPenSize(1);
 }
 
-void Container_Zeich::FktSortAnfangEnde(int32_t code, Grafik *g)
+// Modes 20 to 23 act on the press, on the path the hover before it picked
+// (pick), which the press forgets. Hover and overlay here; the path pressed,
+// now current, and its place in the list are returned, null for none.
+std::shared_ptr<ClassPfad> Container_Zeich::SortDruck(int32_t code, Grafik *g, int32_t &pick)
 {
     ClassZeich *z = AktZeich;
-    if (!z || !AktPrj)
-        return;
     SortZustand &s = mSort;
     if (g) {
         if (code == enMaus::Move)
-            SortZeichnen(*g, static_cast<int32_t>(g->PenSize()));
-        return;
+            SortZeichnen(*g, 1);
+        return nullptr;
     }
     if (code == enMaus::Move) {
         s.Hover = SortFinden();
         s.Verbindung = false;
-        s.AnfangEndePfadNr = s.Hover ? z->PfadNr : -1;
-        if (s.Hover && s.Hover->IstSpezFkt > 0) {
-            s.AnfangEndePfadNr = -1;
+        // Paths of a special function, text strokes too, are never picked.
+        if (s.Hover && s.Hover->IstSpezFkt > 0)
             s.Hover.reset();
-        }
-        return;
+        pick = s.Hover ? z->PfadNr : -1;
+        return nullptr;
     }
-    if (code != enMaus::Down || s.AnfangEndePfadNr == -1)
+    if (code != enMaus::Down || pick == -1)
+        return nullptr;
+    const auto p = PfadAn(pick);
+    if (p)
+        AktPfad = p;
+    return p;
+}
+
+// After a press of modes 20 to 23, moved or not.
+void Container_Zeich::SortDruckFertig(int32_t &pick)
+{
+    PrjGeaendert(true);
+    ZeichnungAktualisieren();
+    AktZeich->MausKey = enMaus::Keine;
+    pick = -1;
+    mSort.Hover.reset();
+}
+
+void Container_Zeich::FktSortAnfangEnde(int32_t code, Grafik *g)
+{
+    if (!AktZeich || !AktPrj)
         return;
-    const int32_t i = s.AnfangEndePfadNr;
-    const auto p = PfadAn(i);
+    const int32_t i = mSort.AnfangEndePfadNr;
+    const auto p = SortDruck(code, g, mSort.AnfangEndePfadNr);
     if (!p)
         return;
-    AktPfad = p;
     int32_t von = 0, bis = 0;
     if (Bereich(von, bis)) {
         if (AktFkt == enFkt::SortAnfang && von < i && i <= bis) {
@@ -111,41 +132,17 @@ void Container_Zeich::FktSortAnfangEnde(int32_t code, Grafik *g)
         }
     }
     AktPrj->NummerierePfade();
-    PrjGeaendert(true);
-    ZeichnungAktualisieren();
-    z->MausKey = enMaus::Keine;
-    s.AnfangEndePfadNr = -1;
-    s.Hover.reset();
+    SortDruckFertig(mSort.AnfangEndePfadNr);
 }
 
 void Container_Zeich::FktSortVorWeiter(int32_t code, Grafik *g)
 {
-    ClassZeich *z = AktZeich;
-    if (!z || !AktPrj)
+    if (!AktZeich || !AktPrj)
         return;
-    SortZustand &s = mSort;
-    if (g) {
-        if (code == enMaus::Move)
-            SortZeichnen(*g, static_cast<int32_t>(g->PenSize()));
-        return;
-    }
-    if (code == enMaus::Move) {
-        s.Hover = SortFinden();
-        s.Verbindung = false;
-        s.VorWeiterPfadNr = s.Hover ? z->PfadNr : -1;
-        if (s.Hover && s.Hover->IstSpezFkt > 0) {
-            s.VorWeiterPfadNr = -1;
-            s.Hover.reset();
-        }
-        return;
-    }
-    if (code != enMaus::Down || s.VorWeiterPfadNr == -1)
-        return;
-    const int32_t i = s.VorWeiterPfadNr;
-    const auto p = PfadAn(i);
+    const int32_t i = mSort.VorWeiterPfadNr;
+    const auto p = SortDruck(code, g, mSort.VorWeiterPfadNr);
     if (!p)
         return;
-    AktPfad = p;
     int32_t von = 0, bis = 0;
     if (Bereich(von, bis)) {
         // The two paths swap their numbers directly; the list is not renumbered.
@@ -161,11 +158,26 @@ void Container_Zeich::FktSortVorWeiter(int32_t code, Grafik *g)
             p->PfadNr += 1;
         }
     }
-    PrjGeaendert(true);
-    ZeichnungAktualisieren();
-    z->MausKey = enMaus::Keine;
-    s.VorWeiterPfadNr = -1;
-    s.Hover.reset();
+    SortDruckFertig(mSort.VorWeiterPfadNr);
+}
+
+// Modes 14, 15, 28 and 1 act on the release. Their overlay (thick) and their
+// hover here; true when that was all the call had to do.
+bool Container_Zeich::SortHover(int32_t code, Grafik *g)
+{
+    SortZustand &s = mSort;
+    if (g) {
+        if (code == enMaus::Move)
+            SortZeichnen(*g, 3);
+        return true;
+    }
+    if (code != enMaus::Move)
+        return code != enMaus::Up;
+    s.Hover = SortFinden();
+    s.Verbindung = false;
+    if (s.Hover && SpezFkt13(s.Hover->IstSpezFkt))
+        s.Hover.reset();
+    return true;
 }
 
 void Container_Zeich::FktSortVorNachPfad(int32_t code, Grafik *g)
@@ -174,26 +186,15 @@ void Container_Zeich::FktSortVorNachPfad(int32_t code, Grafik *g)
     if (!z || !AktPrj)
         return;
     SortZustand &s = mSort;
-    if (g) {
-        if (code == enMaus::Move)
-            SortZeichnen(*g, 3);
-        return;
-    }
-    if (code == enMaus::Move) {
-        s.Hover = SortFinden();
-        s.Verbindung = false;
-        if (!s.Hover || SpezFkt13(s.Hover->IstSpezFkt)) {
-            s.Hover.reset();
-            return;
+    if (SortHover(code, g)) {
+        if (!g && s.Hover) {
+            PfadDatenZeigen(s.Hover, true);
+            s.Verbindung = s.VorNachGewaehlt;
         }
-        PfadDatenZeigen(s.Hover, true);
-        s.Verbindung = s.VorNachGewaehlt;
         return;
     }
-    if (code != enMaus::Up)
-        return;
-    const auto c = PfadAn(z->PfadNr);
-    if (!AktGrp || SpezFkt14(AktGrp->IstSpezFkt) || !c || c != z->CPfad) {
+    const auto c = GefundenerPfad(*z);
+    if (!AktGrp || SpezFkt14(AktGrp->IstSpezFkt) || !c) {
         z->MausKey = enMaus::Keine;
         return;
     }
@@ -242,21 +243,12 @@ void Container_Zeich::FktSortBeliebig(int32_t code, Grafik *g)
     if (!z || !AktPrj)
         return;
     SortZustand &s = mSort;
-    if (g) {
-        if (code == enMaus::Move)
-            SortZeichnen(*g, 3);
-        return;
-    }
-    if (code == enMaus::Move) {
-        s.Hover = SortFinden();
-        s.Verbindung = false;
-        if (!s.Hover || SpezFkt13(s.Hover->IstSpezFkt)
-            || (AktFkt == enFkt::SortBeliebigWeiter && (!AktPfad || z->PfadNr < AktPfad->PfadNr)))
+    if (SortHover(code, g)) {
+        // Placing: only the paths not yet placed light up.
+        if (!g && AktFkt == enFkt::SortBeliebigWeiter && (!AktPfad || z->PfadNr < AktPfad->PfadNr))
             s.Hover.reset();
         return;
     }
-    if (code != enMaus::Up)
-        return;
     if (!AktGrp || SpezFkt14(AktGrp->IstSpezFkt)) {
         z->MausKey = enMaus::Keine;
         return;
@@ -279,8 +271,8 @@ void Container_Zeich::FktSortBeliebig(int32_t code, Grafik *g)
             beenden();
     } else {
         const int32_t p = z->PfadNr;
-        const auto c = PfadAn(p);
-        if (c && c == z->CPfad && p > Anz.SortNr) {
+        const auto c = GefundenerPfad(*z);
+        if (c && p > Anz.SortNr) {
             ++Anz.SortNr;
             if (p != Anz.SortNr) {
                 Einfuegen(Anz.SortNr, c);

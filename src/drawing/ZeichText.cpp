@@ -147,29 +147,37 @@ void Container_Zeich::FktText(int32_t code, Grafik *g)
     }
 }
 
-void Container_Zeich::FktTextSort(int32_t code, Grafik *g)
+// Modes 36 to 39 act on the press, on the text the hover picked: hover and
+// overlay here; the pressed text is returned, null for none.
+std::shared_ptr<ClassText> Container_Zeich::TextSortDruck(int32_t code, Grafik *g, int32_t &zuletzt)
 {
     ClassZeich *z = AktZeich;
     if (!z || !MitTexten())
-        return;
+        return nullptr;
     if (g) {
         if (code == enMaus::Move)
             TextHoverZeichnen(*g);
-        return;
+        return nullptr;
     }
-    if (code == enMaus::Move) {
-        TextHover(mText.ZuletztGezeigtSort, true);
-        return;
-    }
+    if (code == enMaus::Move)
+        TextHover(zuletzt, true);
     if (code != enMaus::Down)
-        return;
+        return nullptr;
     const auto c = z->TextNr >= 0 ? z->CText : nullptr;
-    const int32_t n = c ? c->TextNr() : -1;
-    if (!c || TextAn(n) != c) {
+    if (!c || TextAn(c->TextNr()) != c) {
         z->MausKey = enMaus::Keine;
-        return;
+        return nullptr;
     }
     z->MausKey = enMaus::Drag;
+    return c;
+}
+
+void Container_Zeich::FktTextSort(int32_t code, Grafik *g)
+{
+    const auto c = TextSortDruck(code, g, mText.ZuletztGezeigtSort);
+    if (!c)
+        return;
+    const int32_t n = c->TextNr();
     const int32_t w = c->WkzNr();
     const int32_t erster = AktPrj->ErsterTextVonWkz(w);
     const int32_t letzter = AktPrj->LetzterTextVonWkz(w);
@@ -183,7 +191,7 @@ void Container_Zeich::FktTextSort(int32_t code, Grafik *g)
         std::swap(l[static_cast<size_t>(n)], l[static_cast<size_t>(n + 1)]);
     }
     AktPrj->NummeriereTexte();
-    z->MausKey = enMaus::Keine;
+    AktZeich->MausKey = enMaus::Keine;
     PrjGeaendert(true);
     AktText = c;
     ZeichnungAktualisieren();
@@ -192,25 +200,9 @@ void Container_Zeich::FktTextSort(int32_t code, Grafik *g)
 void Container_Zeich::FktTextSortBeliebig(int32_t code, Grafik *g)
 {
     ClassZeich *z = AktZeich;
-    if (!z || !MitTexten())
+    const auto c = TextSortDruck(code, g, mText.ZuletztGezeigtBeliebig);
+    if (!c)
         return;
-    if (g) {
-        if (code == enMaus::Move)
-            TextHoverZeichnen(*g);
-        return;
-    }
-    if (code == enMaus::Move) {
-        TextHover(mText.ZuletztGezeigtBeliebig, true);
-        return;
-    }
-    if (code != enMaus::Down)
-        return;
-    const auto c = z->TextNr >= 0 ? z->CText : nullptr;
-    if (!c || TextAn(c->TextNr()) != c) {
-        z->MausKey = enMaus::Keine;
-        return;
-    }
-    z->MausKey = enMaus::Drag;
     if (Anz.TextWahl == -1) {
         Anz.TextWahl = c->TextNr();
         UiRuf(ZeichPanels.TextSortHinweis, SprachText(QString::fromUtf8("Nächsten Text"), "Click on"),

@@ -2,36 +2,50 @@
 
 #include "model/ClassPfad.h"
 
+namespace {
+
+enum Ziel
+{
+    Jedes,       // every target
+    KeinPunkt,   // targets that are not points
+    Geschlossen, // closed targets only
+};
+
+struct Zeile
+{
+    int32_t ClassPfad::*Feld; // null: the tool, through its setter
+    Ziel Fuer;
+};
+
+constexpr Zeile Zeilen[13] = {
+    {nullptr, Jedes},
+    {&ClassPfad::mWkzTiefe, Jedes},
+    {&ClassPfad::mWkzAbstechen, Jedes},
+    {&ClassPfad::WkzEilTiefe, Jedes},
+    {&ClassPfad::mWkzSchlichtXY, KeinPunkt},
+    {&ClassPfad::mWkzSchlichtZ, Jedes},
+    {&ClassPfad::WkzVorschubProz, Jedes},
+    {&ClassPfad::Tasche, Geschlossen},
+    {&ClassPfad::WkzFrsPos, KeinPunkt},
+    {&ClassPfad::mWkzEckeAbrunden, KeinPunkt},
+    {&ClassPfad::mWkzEckeInnen, KeinPunkt},
+    {&ClassPfad::mWkzNachBearb, KeinPunkt},
+    {&ClassPfad::mWkzGanzSchlichtXY, KeinPunkt},
+};
+
+} // namespace
+
 void DatenKopieren(const ClassPfad &von, ClassPfad &nach, const KopierZeilen &zeilen)
 {
-    auto an = [&](size_t zeile) { return zeilen[zeile] == 1; };
-    if (an(0))
-        nach.WkzNr(von.WkzNr());
-    if (an(1))
-        nach.mWkzTiefe = von.mWkzTiefe;
-    if (an(2))
-        nach.mWkzAbstechen = von.mWkzAbstechen;
-    if (an(3))
-        nach.WkzEilTiefe = von.WkzEilTiefe;
-    if (an(5))
-        nach.mWkzSchlichtZ = von.mWkzSchlichtZ;
-    if (an(6))
-        nach.WkzVorschubProz = von.WkzVorschubProz;
-    if (an(7) && nach.PfadTyp == 1)
-        nach.Tasche = von.Tasche;
-    if (nach.PfadTyp != 2) {
-        if (an(4))
-            nach.mWkzSchlichtXY = von.mWkzSchlichtXY;
-        if (an(8))
-            nach.WkzFrsPos = von.WkzFrsPos;
-        if (an(9))
-            nach.mWkzEckeAbrunden = von.mWkzEckeAbrunden;
-        if (an(10))
-            nach.mWkzEckeInnen = von.mWkzEckeInnen;
-        if (an(11))
-            nach.mWkzNachBearb = von.mWkzNachBearb;
-        if (an(12))
-            nach.mWkzGanzSchlichtXY = von.mWkzGanzSchlichtXY;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const Zeile &z = Zeilen[i];
+        if (zeilen[i] != 1 || (z.Fuer == KeinPunkt && nach.PfadTyp == 2)
+            || (z.Fuer == Geschlossen && nach.PfadTyp != 1))
+            continue;
+        if (z.Feld)
+            nach.*z.Feld = von.*z.Feld;
+        else
+            nach.WkzNr(von.WkzNr());
     }
     nach.BerechneFrsBahn();
 }

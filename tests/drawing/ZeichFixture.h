@@ -21,6 +21,8 @@
 #include "model/tools/ClassWkz.h"
 #include "platform/Tastatur.h"
 #include "storage/Geaendert.h"
+#include "support/PrintTo.h"
+#include "support/TestGeometrie.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -166,12 +168,7 @@ protected:
         p->GrpNr = grp;
         p->WkzNr(wkz);
         p->IstSpezFkt = spf;
-        for (const PosStruct &q : punkte) {
-            auto v = std::make_shared<ClassVector>();
-            v->X = q.X;
-            v->Y = q.Y;
-            p->CVec.push_back(v);
-        }
+        p->CVec = VecListe(punkte);
         p->Init();
         p->BerechneFrsBahn();
         if (auto g = AktPrj->ClsGrp[static_cast<size_t>(grp)])
@@ -193,8 +190,3 @@ protected:
         return g;
     }
 };
-
-inline void PrintTo(const PosStruct &p, std::ostream *os)
-{
-    *os << "(" << p.X << ", " << p.Y << ")";
-}

@@ -4,6 +4,7 @@
 #include "model/ClassVector.h"
 #include "model/DatenKopieren.h"
 #include "model/tools/ClassWkz.h"
+#include "support/TestGeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@ namespace {
 std::shared_ptr<ClassPfad> Pfad(std::vector<PosStruct> punkte)
 {
     auto p = std::make_shared<ClassPfad>();
-    for (const PosStruct &q : punkte) {
-        auto v = std::make_shared<ClassVector>();
-        v->X = q.X;
-        v->Y = q.Y;
-        p->CVec.push_back(v);
-    }
+    p->CVec = VecListe(punkte);
     p->Init();
     return p;
 }
