@@ -8,6 +8,7 @@
 #include "app/PanelSeiten.h"
 #include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/Meldung.h"
@@ -107,6 +108,19 @@ void Norlu::HakenInstallieren()
     MaschUI.BalkenInit = [ich](int32_t m) {
         if (ich)
             ich->BalkenInit(m);
+    };
+    // The project checks: their triggers, and their outcome on the error
+    // button and the milling page button.
+    PruefungAnmelden();
+    PruefPanels.ButFehler = [ich](bool an, uint32_t farbe) {
+        if (!ich)
+            return;
+        ich->ButFehler->SetEnabled(an);
+        ich->ButFehler->SetBackgroundColor(farbe);
+    };
+    PruefPanels.ButMenuFraesen = [](bool an) {
+        if (ContMenu)
+            ContMenu->ButMenu[3]->SetEnabled(an);
     };
 }
 
