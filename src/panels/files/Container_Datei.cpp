@@ -18,6 +18,7 @@
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjDatenAnbinden.h"
 #include "panels/files/DateiBlock.h"
+#include "panels/files/DateiForm.h"
 #include "model/project/PrjPanels.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
@@ -39,41 +40,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Places a control by the panel's coordinates, whatever its parent.
-template <typename W>
-W *Setzen(W *w, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, int32_t h)
-{
-    w->setObjectName(name);
-    const QPoint ursprung = w->parentWidget() == panel ? QPoint() : w->parentWidget()->mapTo(panel, QPoint());
-    w->setGeometry(x - ursprung.x(), y - ursprung.y(), b, h);
-    return w;
-}
-
-ClassCanvas *Canvas(QWidget *eltern, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, int32_t h)
-{
-    auto *c = Setzen(new ClassCanvas(eltern), panel, name, x, y, b, h);
-    c->setFocusPolicy(Qt::NoFocus);
-    return c;
-}
-
-QLabel *Label(QWidget *eltern, QWidget *panel, const char *name, const QString &text, int32_t x, int32_t y,
-              int32_t b, int32_t h, Qt::Alignment ausrichtung)
-{
-    auto *l = Setzen(new QLabel(text, eltern), panel, name, x, y, b, h);
-    l->setAlignment(ausrichtung | Qt::AlignVCenter);
-    l->setStyleSheet("color: black;");
-    return l;
-}
-
-// The read-only and the number fields: white, black text, a frame.
-QLineEdit *Feld(QWidget *eltern, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, bool nurLesen)
-{
-    auto *f = Setzen(new QLineEdit(eltern), panel, name, x, y, b, 22);
-    f->setReadOnly(nurLesen);
-    f->setContextMenuPolicy(Qt::NoContextMenu);
-    return f;
-}
 
 // Files the list takes when dropped: drawings and projects.
 bool Abwerfbar(const QString &pfad)
@@ -114,27 +80,27 @@ void Container_Datei::FormErzeugen()
 {
     QWidget *p = this;
     // Backup group.
-    mGrp[5] = Setzen(new QGroupBox("Backup", p), p, "Grp5", 410, 320, 295, 75);
-    mCButBackup = Canvas(mGrp[5], p, "CButBackup", 415, 338, 53, 22);
-    mLabCap[5] = Label(mGrp[5], p, "LabCap5", "Gesamt", 485, 338, 45, 20, Qt::AlignRight);
-    mTextBackGesamt = Feld(mGrp[5], p, "TextBackGesamt", 535, 338, 39, true);
-    mLabCap[6] = Label(mGrp[5], p, "LabCap6", "Kopiert", 585, 338, 45, 20, Qt::AlignRight);
-    mTextBackKopiert = Feld(mGrp[5], p, "TextBackKopiert", 635, 338, 39, true);
-    mCanvBackText = Canvas(mGrp[5], p, "CanvBackText", 415, 366, 285, 22);
+    mGrp[5] = FormSetzen(new QGroupBox("Backup", p), p, "Grp5", 410, 320, 295, 75);
+    mCButBackup = FormCanvas(mGrp[5], p, "CButBackup", 415, 338, 53, 22);
+    mLabCap[5] = FormLabel(mGrp[5], p, "LabCap5", "Gesamt", 485, 338, 45, 20, Qt::AlignRight);
+    mTextBackGesamt = FormFeld(mGrp[5], p, "TextBackGesamt", 535, 338, 39, true);
+    mLabCap[6] = FormLabel(mGrp[5], p, "LabCap6", "Kopiert", 585, 338, 45, 20, Qt::AlignRight);
+    mTextBackKopiert = FormFeld(mGrp[5], p, "TextBackKopiert", 635, 338, 39, true);
+    mCanvBackText = FormCanvas(mGrp[5], p, "CanvBackText", 415, 366, 285, 22);
     mCanvBackText->Paint = [this](Grafik &g) { CanvBackText_Paint(g); };
 
     // Project group.
-    mGrp[0] = Setzen(new QGroupBox("Projekt", p), p, "Grp0", 10, 10, 390, 50);
-    mCButPrjLaden = Canvas(mGrp[0], p, "CButPrjLaden", 20, 29, 83, 22);
-    mCButPrjNeu = Canvas(mGrp[0], p, "CButPrjNeu", 115, 29, 83, 22);
-    mCButPrjSpeichern = Canvas(mGrp[0], p, "CButPrjSpeichern", 210, 29, 83, 22);
-    mCButPrjLoeschen = Canvas(mGrp[0], p, "CButPrjLoeschen", 305, 29, 83, 22);
+    mGrp[0] = FormSetzen(new QGroupBox("Projekt", p), p, "Grp0", 10, 10, 390, 50);
+    mCButPrjLaden = FormCanvas(mGrp[0], p, "CButPrjLaden", 20, 29, 83, 22);
+    mCButPrjNeu = FormCanvas(mGrp[0], p, "CButPrjNeu", 115, 29, 83, 22);
+    mCButPrjSpeichern = FormCanvas(mGrp[0], p, "CButPrjSpeichern", 210, 29, 83, 22);
+    mCButPrjLoeschen = FormCanvas(mGrp[0], p, "CButPrjLoeschen", 305, 29, 83, 22);
 
     // Recent-project list group.
-    mGrp[1] = Setzen(new QGroupBox("Projekt", p), p, "Grp1", 10, 65, 390, 250);
-    mCButPrjEntfernen = Canvas(mGrp[1], p, "CButPrjEntfernen", 20, 84, 83, 22);
-    mCButPrjListeLeeren = Canvas(mGrp[1], p, "CButPrjListeLeeren", 115, 84, 83, 22);
-    mListLtzDatei = Setzen(new QTreeWidget(mGrp[1]), p, "ListLtzDatei", 15, 111, 380, 201);
+    mGrp[1] = FormSetzen(new QGroupBox("Projekt", p), p, "Grp1", 10, 65, 390, 250);
+    mCButPrjEntfernen = FormCanvas(mGrp[1], p, "CButPrjEntfernen", 20, 84, 83, 22);
+    mCButPrjListeLeeren = FormCanvas(mGrp[1], p, "CButPrjListeLeeren", 115, 84, 83, 22);
+    mListLtzDatei = FormSetzen(new QTreeWidget(mGrp[1]), p, "ListLtzDatei", 15, 111, 380, 201);
     mListLtzDatei->setColumnCount(2);
     mListLtzDatei->setHeaderLabels({"Pfad", "Name"});
     mListLtzDatei->setRootIsDecorated(false);
@@ -167,13 +133,13 @@ void Container_Datei::FormErzeugen()
     });
 
     // Preview, wait notice and description.
-    mCanvVorschau = Canvas(p, p, "CanvVorschau", 10, 325, 390, 180);
+    mCanvVorschau = FormCanvas(p, p, "CanvVorschau", 10, 325, 390, 180);
     mCanvVorschau->setMouseTracking(true);
     mCanvVorschau->MouseMove = [this](int32_t x, int32_t y) { CanvVorschau_MouseMove(x, y); };
-    mLabAugenblick = Label(p, p, "LabAugenblick", "Augenblick ....", 124, 490, 150, 30, Qt::AlignHCenter);
+    mLabAugenblick = FormLabel(p, p, "LabAugenblick", "Augenblick ....", 124, 490, 150, 30, Qt::AlignHCenter);
     mLabAugenblick->setVisible(false);
-    mGrpBeschreibung = Setzen(new QGroupBox("Beschreibung", p), p, "GrpBeschreibung", 410, 400, 295, 105);
-    mTextBeschreibung = Setzen(new QPlainTextEdit(mGrpBeschreibung), p, "TextBeschreibung", 415, 420, 285, 80);
+    mGrpBeschreibung = FormSetzen(new QGroupBox("Beschreibung", p), p, "GrpBeschreibung", 410, 400, 295, 105);
+    mTextBeschreibung = FormSetzen(new QPlainTextEdit(mGrpBeschreibung), p, "TextBeschreibung", 415, 420, 285, 80);
     mTextBeschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mTextBeschreibung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTextBeschreibung->setTabChangesFocus(true);

@@ -14,6 +14,7 @@
 #include "drawing/Vorschau.h"
 #include "import/DateiImportieren.h"
 #include "model/project/ClassPrj.h"
+#include "panels/files/DateiForm.h"
 #include "panels/files/ImportWerte.h"
 #include "platform/Dialoge.h"
 #include "storage/DictDatei.h"
@@ -32,46 +33,6 @@
 
 namespace {
 
-template <typename W>
-W *Platz(W *w, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, int32_t h)
-{
-    w->setObjectName(name);
-    const QPoint o = w->parentWidget()->mapTo(panel, QPoint());
-    w->setGeometry(x - o.x(), y - o.y(), b, h);
-    return w;
-}
-
-QLabel *Beschriftung(QWidget *eltern, QWidget *panel, const char *name, const QString &text, int32_t x, int32_t y,
-                     int32_t b, int32_t h, Qt::Alignment a)
-{
-    auto *l = Platz(new QLabel(text, eltern), panel, name, x, y, b, h);
-    l->setAlignment(a | Qt::AlignVCenter);
-    l->setStyleSheet("color: black;");
-    return l;
-}
-
-QLineEdit *Eingabe(QWidget *eltern, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, bool nurLesen)
-{
-    auto *f = Platz(new QLineEdit(eltern), panel, name, x, y, b, 22);
-    f->setReadOnly(nurLesen);
-    f->setContextMenuPolicy(Qt::NoContextMenu);
-    return f;
-}
-
-ClassCanvas *Flaeche(QWidget *eltern, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, int32_t h)
-{
-    auto *c = Platz(new ClassCanvas(eltern), panel, name, x, y, b, h);
-    c->setFocusPolicy(Qt::NoFocus);
-    return c;
-}
-
-QString MitTrenner(QString ordner)
-{
-    if (!ordner.isEmpty() && !ordner.endsWith(u'/') && !ordner.endsWith(u'\\'))
-        ordner += u'/';
-    return ordner;
-}
-
 // The radio buttons of the start position, a ring anticlockwise from the lower left.
 constexpr QPoint StartPosPlatz[8] = {{505, 241}, {530, 241}, {555, 241}, {555, 216},
                                      {555, 191}, {530, 191}, {505, 191}, {505, 216}};
@@ -81,28 +42,28 @@ constexpr QPoint StartPosPlatz[8] = {{505, 241}, {530, 241}, {555, 241}, {555, 2
 void Container_Datei::ImportFormErzeugen()
 {
     QWidget *p = this;
-    mGrp[2] = Platz(new QGroupBox("Import", p), p, "Grp2", 410, 10, 295, 305);
+    mGrp[2] = FormSetzen(new QGroupBox("Import", p), p, "Grp2", 410, 10, 295, 305);
     QGroupBox *g = mGrp[2];
-    mCButZielPfad = Flaeche(g, p, "CButZielPfad", 415, 29, 75, 22);
-    mTextImpPrjPfad = Eingabe(g, p, "TextImpPrjPfad", 500, 29, 200, true);
-    mCButImportieren = Flaeche(g, p, "CButImportieren", 415, 61, 75, 22);
-    mTextImpPfad = Eingabe(g, p, "TextImpPfad", 500, 61, 200, true);
-    mLabCap[2] = Beschriftung(g, p, "LabCap2", "Ränder", 415, 93, 75, 20, Qt::AlignRight);
-    mTextCfgMatRand = Eingabe(g, p, "TextCfgMatRand", 500, 93, 50, false);
-    mLabel1[1] = Beschriftung(g, p, "Label11", "mm", 565, 93, 29, 20, Qt::AlignLeft);
-    mLabCap[3] = Beschriftung(g, p, "LabCap3", "Fang-Radius", 415, 123, 75, 20, Qt::AlignRight);
-    mTextCfgFangRadius = Eingabe(g, p, "TextCfgFangRadius", 500, 123, 50, false);
-    mLabel1[0] = Beschriftung(g, p, "Label10", "mm (0.01 - 0.20)", 565, 123, 100, 20, Qt::AlignLeft);
-    mLabCap[4] = Beschriftung(g, p, "LabCap4", "Auflösung", 415, 155, 75, 20, Qt::AlignRight);
-    mTextCfgImpAufl = Eingabe(g, p, "TextCfgImpAufl", 500, 153, 50, false);
-    mLabel1[2] = Beschriftung(g, p, "Label12", "mm (0.01 - 0.50)", 565, 153, 100, 20, Qt::AlignLeft);
-    mLabCap[0] = Beschriftung(g, p, "LabCap0", "Bevorzugte StartPos.", 415, 186, 75, 32, Qt::AlignRight);
+    mCButZielPfad = FormCanvas(g, p, "CButZielPfad", 415, 29, 75, 22);
+    mTextImpPrjPfad = FormFeld(g, p, "TextImpPrjPfad", 500, 29, 200, true);
+    mCButImportieren = FormCanvas(g, p, "CButImportieren", 415, 61, 75, 22);
+    mTextImpPfad = FormFeld(g, p, "TextImpPfad", 500, 61, 200, true);
+    mLabCap[2] = FormLabel(g, p, "LabCap2", "Ränder", 415, 93, 75, 20, Qt::AlignRight);
+    mTextCfgMatRand = FormFeld(g, p, "TextCfgMatRand", 500, 93, 50, false);
+    mLabel1[1] = FormLabel(g, p, "Label11", "mm", 565, 93, 29, 20, Qt::AlignLeft);
+    mLabCap[3] = FormLabel(g, p, "LabCap3", "Fang-Radius", 415, 123, 75, 20, Qt::AlignRight);
+    mTextCfgFangRadius = FormFeld(g, p, "TextCfgFangRadius", 500, 123, 50, false);
+    mLabel1[0] = FormLabel(g, p, "Label10", "mm (0.01 - 0.20)", 565, 123, 100, 20, Qt::AlignLeft);
+    mLabCap[4] = FormLabel(g, p, "LabCap4", "Auflösung", 415, 155, 75, 20, Qt::AlignRight);
+    mTextCfgImpAufl = FormFeld(g, p, "TextCfgImpAufl", 500, 153, 50, false);
+    mLabel1[2] = FormLabel(g, p, "Label12", "mm (0.01 - 0.50)", 565, 153, 100, 20, Qt::AlignLeft);
+    mLabCap[0] = FormLabel(g, p, "LabCap0", "Bevorzugte StartPos.", 415, 186, 75, 32, Qt::AlignRight);
     mLabCap[0]->setWordWrap(true);
-    mCanvStartPunkt = Flaeche(g, p, "CanvStartPunkt", 500, 186, 76, 80);
+    mCanvStartPunkt = FormCanvas(g, p, "CanvStartPunkt", 500, 186, 76, 80);
     mCanvStartPunkt->Paint = [this](Grafik &gr) { CanvTextZeichnen(mCanvStartPunkt, gr); };
     mStartPosGruppe = new QButtonGroup(this);
     for (int32_t i = 0; i < 8; ++i) {
-        auto *o = Platz(new QRadioButton(mCanvStartPunkt), p, "OptStartPos", StartPosPlatz[i].x(),
+        auto *o = FormSetzen(new QRadioButton(mCanvStartPunkt), p, "OptStartPos", StartPosPlatz[i].x(),
                         StartPosPlatz[i].y(), 17, 20);
         o->installEventFilter(this);
         mStartPosGruppe->addButton(o, i);
@@ -113,10 +74,10 @@ void Container_Datei::ImportFormErzeugen()
         });
     }
     mOptStartPos[0]->setChecked(true);
-    mLabCap[1] = Beschriftung(g, p, "LabCap1", "Fräs-Richtung", 415, 276, 75, 20, Qt::AlignRight);
+    mLabCap[1] = FormLabel(g, p, "LabCap1", "Fräs-Richtung", 415, 276, 75, 20, Qt::AlignRight);
     // Left the icon of index 1, right that of index 0.
-    mCIcoVorgRichtung[1] = Flaeche(g, p, "CIcoVorgRichtung1", 500, 273, 32, 28);
-    mCIcoVorgRichtung[0] = Flaeche(g, p, "CIcoVorgRichtung0", 537, 273, 32, 28);
+    mCIcoVorgRichtung[1] = FormCanvas(g, p, "CIcoVorgRichtung1", 500, 273, 32, 28);
+    mCIcoVorgRichtung[0] = FormCanvas(g, p, "CIcoVorgRichtung0", 537, 273, 32, 28);
     for (int32_t i : {1, 0}) {
         ClassCanvas *c = mCIcoVorgRichtung[static_cast<size_t>(i)];
         auto &ico = IcoVorgRichtung[static_cast<size_t>(i)];
@@ -130,13 +91,13 @@ void Container_Datei::ImportFormErzeugen()
         };
         c->MouseUp = [this, i](int32_t, int32_t) { CIcoVorgRichtung_MouseUp(i); };
     }
-    mChkDrehenErlaubt = Platz(new QCheckBox("Drehen erlauben", g), p, "ChkDrehenErlaubt", 585, 273, 115, 20);
+    mChkDrehenErlaubt = FormSetzen(new QCheckBox("Drehen erlauben", g), p, "ChkDrehenErlaubt", 585, 273, 115, 20);
     mChkDrehenErlaubt->setVisible(false);
     connect(mChkDrehenErlaubt, &QCheckBox::toggled, this, [](bool an) {
         if (FokusAktiv)
             Einst.DrE = an;
     });
-    mLabCap[7] = Beschriftung(g, p, "LabCap7", "Nur off. Pfade", 605, 288, 98, 20, Qt::AlignLeft);
+    mLabCap[7] = FormLabel(g, p, "LabCap7", "Nur off. Pfade", 605, 288, 98, 20, Qt::AlignLeft);
     mLabCap[7]->setVisible(false);
     for (QLineEdit *f : {mTextCfgMatRand, mTextCfgFangRadius, mTextCfgImpAufl})
         f->installEventFilter(this);

@@ -13,6 +13,7 @@
 #include "drawing/Grafik.h"
 #include "drawing/Vorschau.h"
 #include "model/project/ClassPrj.h"
+#include "panels/files/DateiForm.h"
 #include "platform/Dialoge.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
@@ -20,16 +21,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-namespace {
-
-QString MitTrenner(QString ordner)
-{
-    if (!ordner.isEmpty() && !ordner.endsWith(u'/') && !ordner.endsWith(u'\\'))
-        ordner += u'/';
-    return ordner;
-}
-
-} // namespace
 
 void Container_Datei::KopiereFortschrittAnz(int64_t wert, const QString &text)
 {
