@@ -45,7 +45,7 @@
 
 // include: copies panels
 
-// include: milling panel
+#include "machine/run/Container_Fraesen.h"
 
 // include: milling set-up and run panels
 
@@ -130,6 +130,13 @@ void Norlu::InitContClassCol()
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
 
     // Page 3: milling panel (Container_Fraesen) at 0, 0, with PageFrsMenu; CanvTeil, CanvNutz, CanvTeach -> ZeichFrsTeil, ZeichFrsNutzen, ZeichFrsTeach.
+    ContFraesen = new Container_Fraesen(Seite(3));
+    ContFraesen->move(0, 0);
+    ZeichFrsTeil->Canvas = ContFraesen->CanvTeil;
+    ZeichFrsNutzen->Canvas = ContFraesen->CanvNutz;
+    ZeichFrsTeach->Canvas = ContFraesen->CanvTeach;
+    ContFraesen->HakenInstallieren();
+    ContFraesen->Event_Opening();
 
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
 
@@ -174,6 +181,8 @@ void Norlu::SpracheEinstellen()
         ContDatei->SpracheEinstellen();
 
     // Captions: Container_Fraesen.
+    if (ContFraesen)
+        ContFraesen->SpracheEinstellen();
 
     // Captions: Container_Gitarrenhals.
 
@@ -225,4 +234,9 @@ void Norlu::PanelsAnpassen()
     ZeichnungAktualisieren();
 
     // Sized: Container_Fraesen (height: the status bar's top less 40), then its Resized().
+    if (ContFraesen) {
+        ContFraesen->resize(width() - ContFraesen->mapTo(this, QPoint(0, 0)).x() - 5,
+                            mCanvStatusLeiste->y() - 40);
+        ContFraesen->Resized();
+    }
 }
