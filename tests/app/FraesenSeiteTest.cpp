@@ -38,6 +38,8 @@ void ZurFraesSeite(NorluFenster &f)
     f.Fenster().ButFehler->SetEnabled(false);
     ContMenu->ButMenu[3]->SetEnabled(true);
     Simulation = true;
+    // The copies page weighs errors and the controller for the milling button.
+    f.MenuKlicken(2);
     f.MenuKlicken(3);
 }
 
