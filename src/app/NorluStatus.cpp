@@ -125,6 +125,19 @@ void Norlu::HakenInstallieren()
             ich->BalkenValue(v);
     };
     MaschUI.StatusLeisteTop = [ich] { return ich ? ich->CanvStatusLeiste()->y() : 0; };
+    // The project checks: their triggers, and their outcome on the error
+    // button and the milling page button.
+    PruefungAnmelden();
+    PruefPanels.ButFehler = [ich](bool an, uint32_t farbe) {
+        if (!ich)
+            return;
+        ich->ButFehler->SetEnabled(an);
+        ich->ButFehler->SetBackgroundColor(farbe);
+    };
+    PruefPanels.ButMenuFraesen = [](bool an) {
+        if (ContMenu)
+            ContMenu->ButMenu[3]->SetEnabled(an);
+    };
 }
 
 void Norlu::PageMenu_PanelChanged()
@@ -179,12 +192,13 @@ void Norlu::CButPfadBlaettern_MouseUp(int32_t index)
     if (ziel < 0 || ziel > AktPrj->LastPfad() || !AktPrj->ClsPfad[static_cast<size_t>(ziel)])
         return;
     AktPfad = AktPrj->ClsPfad[static_cast<size_t>(ziel)];
-    if (AktPfad->GrpNr != mBlaetternGruppe) {
-        mBlaetternGruppe = AktPfad->GrpNr;
-        if (mBlaetternGruppe >= 0 && mBlaetternGruppe <= AktPrj->LastGrp()) {
-            AktGrp = AktPrj->ClsGrp[static_cast<size_t>(mBlaetternGruppe)];
-            if (AktGrp)
-                AktGrp->DatenAnzeigen(true);
+    // Compared with the current group, not with the group this browser went
+    // into last: that one outlives a project load or a group picked elsewhere.
+    const int32_t grp = AktPfad->GrpNr;
+    if (!AktGrp || grp != AktGrp->GrpNr) {
+        if (grp >= 0 && grp <= AktPrj->LastGrp() && AktPrj->ClsGrp[static_cast<size_t>(grp)]) {
+            AktGrp = AktPrj->ClsGrp[static_cast<size_t>(grp)];
+            AktGrp->DatenAnzeigen(true);
         }
         switch (AktPfad->IstSpezFkt) {
         case 0:
