@@ -21,6 +21,7 @@
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
 #include "drawing/Vorschau.h"
+#include "drawing/ZeichPanels.h"
 #include "help/MsgHelp.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
@@ -93,6 +94,7 @@ void HakenLoeschen()
     PanelSeiten = {};
     NullpunktPanels = {};
     ImpAnzeigen = nullptr;
+    ZeichPanels = {};
     MaschUI = {};
     MaschPanels = {};
     MotorPanels = {};
@@ -229,6 +231,7 @@ void OberflaecheZuruecksetzen()
     MaschVorhanden = {};
     VorschauBild.reset();
     PfadImport.clear();
+    DateiImport = nullptr;
     ContFraesen = nullptr;
     ContMaschine = nullptr;
     ContTeachIn = nullptr;
