@@ -1,8 +1,10 @@
 #include "app/Start.h"
 
+#include "common/ClassSkizze.h"
 #include "common/Sprache.h"
+#include "machine/PositionierSequenzen.h"
 
-#include <QMainWindow>
+#include <QStringList>
 
 void StartGlobaleSetzen()
 {
@@ -11,13 +13,18 @@ void StartGlobaleSetzen()
         TreiberNamen.append(QString());
     TreiberNamen[1] = "Norlu-Drive";
     SprachTexteSetzen();
+    SkizzeErzeugen();
 }
 
-QWidget *HauptfensterErzeugen()
+void StartHakenSetzen()
 {
-    auto *w = new QMainWindow;
-    w->setWindowTitle("Norlu");
-    w->setMinimumSize(780, 680);
-    w->resize(1024, 768);
-    return w;
+    SequenzenAnmelden();
+}
+
+QString Kommandozeile(const QStringList &argumente)
+{
+    QStringList teile;
+    for (const QString &a : argumente)
+        teile << '"' + a + '"';
+    return teile.join(' ');
 }

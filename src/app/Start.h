@@ -1,12 +1,24 @@
 #pragma once
 // Start-up pieces shared by the program and the tests that build its window.
 
-class QWidget;
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Which of the five machine slots has a file; found once at start.
+inline std::array<bool, 5> MaschVorhanden{};
+// Machine, driver and tools are loaded: from then on a resize lays out the pages.
+inline bool DatenInitFertig = false;
 
 // The fixed globals of the start: axis letters, driver name 1, the texts in
 // the current language.
 void StartGlobaleSetzen();
 
-// Creates the main window, titled "Norlu" (a plain window until the real
-// main window exists). The caller owns it.
-QWidget *HauptfensterErzeugen();
+// The hooks the engine installs for itself, before any panel exists: the
+// sequences the driver calls.
+void StartHakenSetzen();
+
+// The process's command line as one text: every argument, the program
+// first, in double quotes and separated by blanks.
+QString Kommandozeile(const QStringList &argumente);

@@ -1,6 +1,7 @@
 #include "app/UnbehandelterFehler.h"
 
 #include "common/Protokoll.h"
+#include "common/UiRuf.h"
 
 namespace {
 bool g_Behandelt = false;
@@ -13,8 +14,7 @@ bool UnbehandelterFehler(int32_t nummer, const QString &meldung, const QStringLi
     g_Behandelt = true;
     // Each step on its own: a failing switch-off must not cost the protocol.
     try {
-        if (FehlerMaschAllesAus)
-            FehlerMaschAllesAus();
+        UiRuf(FehlerMaschAllesAus);
     } catch (...) {
     }
     ProtokollZeile("RuntimeErr " + QString::number(nummer) + " " + meldung);

@@ -1,14 +1,12 @@
+#include "app/Norlu.h"
 #include "app/NorluApplication.h"
-#include "app/Pfade.h"
 #include "app/Start.h"
 #include "common/Meldung.h"
 #include "common/Sprache.h"
+#include "platform/Dialoge.h"
 #include "platform/EinzelInstanz.h"
 #include "platform/Schriften.h"
 #include "platform/Tastatur.h"
-
-#include <QWidget>
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -25,10 +23,10 @@ int main(int argc, char *argv[])
     }
 
     TastaturFilterInstallieren();
-    PfadeSetzen(QCoreApplication::applicationDirPath());
-    StartGlobaleSetzen();
-
-    std::unique_ptr<QWidget> fenster(HauptfensterErzeugen());
-    fenster->show();
-    return app.exec();
+    Norlu fenster;
+    DialogEltern = &fenster;
+    fenster.Event_Opening({QCoreApplication::applicationDirPath(), Kommandozeile(QCoreApplication::arguments())});
+    const int rc = app.exec();
+    DialogEltern = nullptr;
+    return rc;
 }

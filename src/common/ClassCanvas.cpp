@@ -2,6 +2,7 @@
 
 #include "drawing/Grafik.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,4 +132,10 @@ void ClassCanvas::focusOutEvent(QFocusEvent *e)
     QWidget::focusOutEvent(e);
     if (FocusLost)
         FocusLost();
+}
+
+void FokusLoeschen()
+{
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
 }

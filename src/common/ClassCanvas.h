@@ -38,6 +38,8 @@ public:
     Qt::KeyboardModifiers Modifikatoren() const { return mModifikatoren; }
     bool RechteTaste() const { return mTaste == Qt::RightButton; }
     bool MausGedrueckt() const { return mDruckAngenommen; }
+    // Forgets the press being held: a drag started from it took the release.
+    void DruckVergessen() { mDruckAngenommen = false; }
 
     std::function<void(Grafik &g)> Paint;
     std::function<bool(int32_t x, int32_t y)> MouseDown;
@@ -73,3 +75,7 @@ private:
     Qt::KeyboardModifiers mModifikatoren;
     bool mDruckAngenommen = false;
 };
+
+// Takes the keyboard focus from whatever control holds it, so that an input
+// field handles its loss of focus before a canvas button acts.
+void FokusLoeschen();

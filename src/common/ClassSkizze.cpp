@@ -36,6 +36,12 @@ ClassSkizze::ClassSkizze()
 
 ClassSkizze::~ClassSkizze() = default;
 
+void SkizzeErzeugen()
+{
+    if (!Skizze)
+        Skizze = new ClassSkizze;
+}
+
 int32_t ClassSkizze::PixX(int32_t a) const
 {
     return AddWrap(AddWrap(mOriginX, mStartX), a);
@@ -92,8 +98,10 @@ void ClassSkizze::Zeichne(const QString &befehle)
     for (const QString &befehl : befehle.split(';')) {
         if (befehl.isEmpty())
             continue;
-        if (!Befehl(befehl))
+        if (!Befehl(befehl)) {
+            ++mVorzeitig;
             return;
+        }
     }
 }
 

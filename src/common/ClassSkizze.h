@@ -55,6 +55,8 @@ public:
     const std::shared_ptr<QImage> &Bild() const { return PicSkizze; }
     Grafik *Gr() const { return gSkizze.get(); }
     uint32_t Farbe(int32_t nr) const { return ColTab.at(nr); }
+    // How many command strings a malformed command has ended early.
+    int32_t VorzeitigBeendet() const { return mVorzeitig; }
 
     int32_t PixX(int32_t a) const;
     int32_t PixY(int32_t a) const;
@@ -93,7 +95,10 @@ private:
     uint32_t mDrawingColor = 0;
     int32_t mBreite = 0;
     int32_t mHoehe = 0;
+    int32_t mVorzeitig = 0;
 };
 
-// The one sketch object, made at start.
+// The one sketch object, made at start and kept for the whole run.
 inline ClassSkizze *Skizze = nullptr;
+// Makes Skizze when there is none yet.
+void SkizzeErzeugen();

@@ -151,3 +151,21 @@ void ClassStdButton::SetFontSize(int32_t groesse)
 {
     mFontSize = groesse;
 }
+
+void StdButtonVerbinden(ClassStdButton &knopf, std::function<void()> aktion)
+{
+    ClassCanvas *c = knopf.Canvas;
+    if (!c)
+        return;
+    ClassStdButton *k = &knopf;
+    c->MouseEnter = [k] { k->SetMouseOver(true); };
+    c->MouseExit = [k] { k->SetMouseOver(false); };
+    c->MouseDown = [](int32_t, int32_t) {
+        FokusLoeschen();
+        return true;
+    };
+    c->MouseUp = [aktion = std::move(aktion)](int32_t, int32_t) {
+        if (aktion)
+            aktion();
+    };
+}

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ClassCanvas;
@@ -66,3 +67,8 @@ private:
     int32_t mFontSize = 12;
     int32_t mZeichnungen = 0;
 };
+
+// Wires the button's canvas as the custom buttons behave: the pointer over it
+// shows the hover frame, a press drops the keyboard focus and takes the
+// release, and the release runs the action wherever the mouse is let go.
+void StdButtonVerbinden(ClassStdButton &knopf, std::function<void()> aktion);

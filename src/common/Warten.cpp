@@ -1,3 +1,4 @@
+#include "common/UiRuf.h"
 #include "common/Warten.h"
 
 #include <QElapsedTimer>
@@ -35,10 +36,8 @@ WartenUhr *UhrSetzen(WartenUhr *uhr)
 
 void WartenPass()
 {
-    if (WartenSeriellPoll)
-        WartenSeriellPoll();
-    if (WartenThreadsPoll)
-        WartenThreadsPoll();
+    UiRuf(WartenSeriellPoll);
+    UiRuf(WartenThreadsPoll);
     g_Uhr->Leerlauf();
 }
 

@@ -10,6 +10,7 @@ inline constexpr int32_t KeinWert = INT32_MIN; // no-value marker -2147483648
 inline constexpr double ViertelDrehung = 1.570796327;
 inline constexpr double HalbeDrehung = 3.141592654;
 inline constexpr double GanzeDrehung = 6.283185307;
+inline constexpr double AchtelDrehung = 0.7853981635;
 
 // Truncates toward zero; NaN or a value outside the Int32 range gives KeinWert.
 // (A plain static_cast of an out-of-range double is undefined behaviour.)
@@ -18,6 +19,12 @@ inline int32_t ZuInt32(double v)
     if (!(v > -2147483649.0 && v < 2147483648.0))
         return KeinWert;
     return static_cast<int32_t>(v);
+}
+
+// A 64-bit sum brought into the Int32 range, held at its nearer end.
+inline int32_t Int32Begrenzt(int64_t v)
+{
+    return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
 
 // Rounds half away from zero, with the same no-value rule.

@@ -42,14 +42,25 @@ int32_t ClassZeich::mm2PixY(int32_t y) const
 
 void ClassZeich::SetMausPixX(int32_t v)
 {
+    if (std::llabs(static_cast<int64_t>(v) - mMausPixX) > 5)
+        mMausBewegt = true;
     mMausPixX = v;
     MausMmX = Pix2mmX(v);
 }
 
 void ClassZeich::SetMausPixY(int32_t v)
 {
+    if (std::llabs(static_cast<int64_t>(v) - mMausPixY) > 5)
+        mMausBewegt = true;
     mMausPixY = v;
     MausMmY = Pix2mmY(v);
+}
+
+bool ClassZeich::MausBewegt()
+{
+    const bool b = mMausBewegt;
+    mMausBewegt = false;
+    return b;
 }
 
 bool ClassZeich::Z_Starten()

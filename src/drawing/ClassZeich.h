@@ -54,8 +54,12 @@ public:
     // Mouse
     int32_t MausPixX() const { return mMausPixX; }
     int32_t MausPixY() const { return mMausPixY; }
+    // Each setter also converts to µm with the current scale; a change of more
+    // than 5 pixels marks the mouse as moved.
     void SetMausPixX(int32_t v);
     void SetMausPixY(int32_t v);
+    // Whether the mouse moved more than 5 pixels since the last call; clears the mark.
+    bool MausBewegt();
     int32_t MausMmX = 0;
     int32_t MausMmY = 0;
     int32_t MausDownPixX = 0;
@@ -129,6 +133,31 @@ public:
     // A point path's marker: 3 x 3 at pen size 1, else 5 x 5, centred on (x, y) µm.
     void Z_PunktPix(Grafik &g, int32_t x, int32_t y);
 
+    // Snapping and hit tests (drawing/ZeichFangen.cpp). Each reports through
+    // the result fields above, -1 / none for nothing found; MinAbst is the
+    // distance found, 2147483647 when none. No catch radius: callers compare
+    // MinAbst with SnapRadius where one applies.
+    // The nearest visible vertex of a visible path. mitWkz: only paths with a
+    // real tool; nurAktGrp: only paths of AktGrp; mitPunkten: point paths too.
+    void Z_FangeNaechsterVec(bool mitWkz, bool nurAktGrp, bool mitPunkten);
+    // The nearest end of an open path of AktGrp, leaving out vertex v of path p
+    // (-1, -1 leaves out nothing). MinAbst is not touched.
+    void Z_FangeBuendig(int32_t p, int32_t v);
+    // The nearest vertex of any copy on the sheet; NutzenFang its sheet position.
+    void Z_FangeNaechstNutzVec();
+    // Moves pos onto the guide lines within SnapRadius of the mouse (the
+    // highest index wins); true when an axis was moved.
+    bool Z_FangeHilfslinien(PosStruct &pos) const;
+    // The text whose box holds the mouse and whose position is nearest. wahl
+    // < 0: every text; 0: those of AktText's tool; > 0: of that tool, after AktText.
+    void Z_FangeNaechsterText(int32_t wahl);
+    // The nearest visible vertex for sorting by clicking, under Anz.SortWkzNr.
+    void Z_FangeNaechsterSort(bool nurAktGrp);
+    bool Z_MausImPfad(const ClassPfad &pfad) const;
+    // Within SnapRadius of a fret slot, by X alone.
+    bool Z_MausInMensur() const;
+    bool Z_MausImGH() const;
+
     // Whether a box (µm) overlaps the visible box, edges included.
     bool Z_ImFenster(int32_t links, int32_t rechts, int32_t unten, int32_t oben) const;
     bool Z_ImFenster(const ClassMinMax &box) const
@@ -137,8 +166,11 @@ public:
     }
 
 private:
+    void ErgebnisLeeren();
+
     int32_t mMausPixX = 0;
     int32_t mMausPixY = 0;
+    bool mMausBewegt = false;
     std::unique_ptr<Grafik> mGr;
 };
 

@@ -1,22 +1,40 @@
 #include "drawing/ProgrammBilder.h"
 
 #include "app/Pfade.h"
+#include "common/Protokoll.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-QImage gGross, gKlein, gFarben;
-
-const QImage &Laden(QImage &bild, const QString &datei)
+struct Bild
 {
-    if (bild.isNull()) {
-        QImage neu(QDir(BilderOrdner()).filePath(datei));
+    QImage bild;
+    bool gemeldet = false; // a missing file is reported once
+};
+Bild gGross, gKlein, gFarben;
+
+const QImage &Laden(Bild &b, const QString &datei)
+{
+    if (b.bild.isNull()) {
+        const QString pfad = QDir(BilderOrdner()).filePath(datei);
+        QImage neu(pfad);
         if (!neu.isNull())
-            bild = neu.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            b.bild = neu.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        else if (!b.gemeldet) {
+            // Without it the icons stay empty frames; nothing else stops.
+            ProtokollZeile("Bild fehlt: " + pfad);
+            b.gemeldet = true;
+        }
     }
-    return bild;
+    return b.bild;
+}
+
+void Setzen(Bild &b, const QImage &bild)
+{
+    b.bild = bild;
+    b.gemeldet = false;
 }
 
 } // namespace
@@ -48,15 +66,15 @@ const QImage &Farbtabelle()
 
 void IconsGrossSetzen(const QImage &bild)
 {
-    gGross = bild;
+    Setzen(gGross, bild);
 }
 
 void IconsKleinSetzen(const QImage &bild)
 {
-    gKlein = bild;
+    Setzen(gKlein, bild);
 }
 
 void FarbtabelleSetzen(const QImage &bild)
 {
-    gFarben = bild;
+    Setzen(gFarben, bild);
 }

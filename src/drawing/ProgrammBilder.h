@@ -18,8 +18,8 @@ inline const QString DateiIconsGross = QStringLiteral("IconsGross.png");
 inline const QString DateiIconsKlein = QStringLiteral("IconsKlein.png");
 inline const QString DateiFarbtabelle = QStringLiteral("Farbtabelle.png");
 
-// Loaded on the first call and kept; a missing file gives a null picture and
-// is tried again on the next call.
+// Loaded on the first call and kept; a missing file gives a null picture
+// (one protocol line per picture) and is tried again on the next call.
 const QImage &IconsGross();
 const QImage &IconsKlein();
 const QImage &Farbtabelle();
@@ -28,7 +28,8 @@ const QImage &Farbtabelle();
 // folders are set, that below $NORLU_PROG_DIR or the executable's folder.
 QString BilderOrdner();
 
-// Replaces a loaded picture (tests); a null picture makes the getter load again.
+// Replaces a loaded picture (tests); a null picture makes the getter load
+// again and report a missing file anew.
 void IconsGrossSetzen(const QImage &bild);
 void IconsKleinSetzen(const QImage &bild);
 void FarbtabelleSetzen(const QImage &bild);

@@ -5,7 +5,7 @@
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschStatus.h"
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassEing.h"
@@ -412,8 +412,7 @@ void ClassCncNorlu::StatusMaschStat(const QString &text)
             UiRuf(MaschUI.FrsPhase, 4);
             if (AktMasch && AktMasch->StartMit() == 2) {
                 while (Jetzt() <= g_ParkFreigabe && !Beenden) {
-                    if (WartenThreadsPoll)
-                        WartenThreadsPoll();
+                    UiRuf(WartenThreadsPoll);
                     Uhr().Leerlauf();
                 }
                 ParkenWeiter();
@@ -908,7 +907,7 @@ bool ClassCncNorlu::WkzKorrektur()
     if (!AktMasch)
         return false;
     ClassMaschine &m = *AktMasch;
-    if (!MaschUI.WkzKorPosAnfahren || !MaschUI.WkzKorPosAnfahren())
+    if (!UiRuf(MaschUI.WkzKorPosAnfahren))
         return false;
     if (m.WkzKorPos[2] >= 1) {
         VorschZ = static_cast<int32_t>(std::min<int64_t>(2 * int64_t(m.VorschRef[2]), m.VorschEil[2] / 2));

@@ -5,9 +5,10 @@
 #include "common/Warten.h"
 #include "common/ZahlText.h"
 #include "machine/ClassCncNorlu.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
+#include "model/tools/MaschPanels.h"
 #include "platform/SerialLink.h"
 
 #include <QCoreApplication>
@@ -142,9 +143,9 @@ void PosWerteAnzeigen()
     const int32_t seite = MaschUI.IndexButMenu();
     if (seite == 3) {
         UiRuf(MaschUI.PosAnzeigen);
-    } else if (seite == 5 && MaschUI.LabHandPos) {
+    } else if (seite == 5) {
         for (int32_t i = 0; i < 3; ++i)
-            MaschUI.LabHandPos(i, MmText2(PosMasch[i]));
+            UiRuf(MaschUI.LabHandPos, i, MmText2(PosMasch[i]));
     }
 }
 

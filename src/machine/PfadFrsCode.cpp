@@ -5,6 +5,7 @@
 #include "machine/PfadFrsCode.h"
 
 #include "common/Arithmetik.h"
+#include "common/UiRuf.h"
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "machine/ClassFrsCode.h"
@@ -39,8 +40,7 @@ int32_t Strecke(const PosGCodeStruct &p, const PosGCodeStruct &q)
 // Lets the cooperative threads have a turn between passes.
 void Abgeben()
 {
-    if (WartenThreadsPoll)
-        WartenThreadsPoll();
+    UiRuf(WartenThreadsPoll);
 }
 
 } // namespace
@@ -150,10 +150,12 @@ void ClassPfad::UI_DrvFrsBahn(const std::vector<PosGCodeStruct> &p, int32_t a, i
     bool anfang = true;
     for (;;) {
         if (anfang) {
+            // Every pass first goes to its start, also when the ramp then
+            // moves on to where it begins.
+            FraesenAnfang(p[static_cast<size_t>(start)].X, p[static_cast<size_t>(start)].Y);
             if (h != 0) {
                 UI_DrvEintauchen(p, SubWrap(a, 500), b, h);
             } else {
-                FraesenAnfang(p[static_cast<size_t>(start)].X, p[static_cast<size_t>(start)].Y);
                 EilZ(SubWrap(a, 500));
                 VorschZ(b);
             }

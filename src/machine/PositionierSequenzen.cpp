@@ -5,13 +5,14 @@
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/SequenzHilfe.h"
 #include "model/project/ClassPrj.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/WwPanels.h"
 
 #include <QChar>
 
@@ -175,8 +176,7 @@ bool ReferenzfahrtStarten(int32_t achsen)
         return false;
     }
     const bool r = Drv->Referenzfahrt(achsen);
-    if (WwPanels.WkzMagazinAnzeigen)
-        WwPanels.WkzMagazinAnzeigen();
+    UiRuf(WwPanels.WkzMagazinAnzeigen);
     return r;
 }
 
@@ -184,8 +184,3 @@ void SequenzenAnmelden()
 {
     MaschUI.WkzKorPosAnfahren = [] { return WkzKorPosAnfahren(); };
 }
-
-namespace {
-// The driver finds its measuring approach from the start.
-const bool Angemeldet = (SequenzenAnmelden(), true);
-} // namespace

@@ -21,5 +21,5 @@ bool ParkPosAnfahren();
 bool ReferenzfahrtStarten(int32_t achsen);
 
 // Installs the sequences the driver calls (tool measuring goes to its position
-// through WkzKorPosAnfahren). Call again after the hooks were reset.
+// through WkzKorPosAnfahren). Start-up calls it; so do tests that need it.
 void SequenzenAnmelden();

@@ -11,6 +11,7 @@
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/WwPanels.h"
 #include "storage/MaschDateien.h"
 
 namespace {
@@ -28,8 +29,7 @@ void StationenMarkieren(ClassWkzWechsler &ww, int32_t station, int32_t marke)
         st.Laden = 0;
         st.Motor = s == station ? marke : 0;
     }
-    if (WwPanels.ListenNeuZeichnen)
-        WwPanels.ListenNeuZeichnen();
+    UiRuf(WwPanels.ListenNeuZeichnen);
 }
 
 // The tool in the spindle changed: store it at once and show the magazine.

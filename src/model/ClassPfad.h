@@ -175,6 +175,15 @@ public:
     void LinienTeilen();
     bool KoennteInselSein(const ClassPfad &tasche) const;
 
+    // Drawing (drawing/), into Gr through AktZeich
+    // The contour in Gr's colour and pen, then the additional circles red and
+    // lines light green; leaves light green set. A text stroke draws nothing.
+    void AnzeigenPfad() const;
+    // The start arrow, 13 px whatever the zoom: black, or silver when silber.
+    void AnzeigenHotSpot(bool silber) const;
+    // The milling path and the pocket in their fixed colours.
+    void AnzeigenFraesbahn() const;
+
     // Pocket clearing
     // Builds the raster and the clearing tracks of the pocket (Tasche > 0) into
     // CMatrix and CTasche, or drops them; the contour must be computed first.

@@ -1,7 +1,15 @@
 #include "platform/Dialoge.h"
 
+#include <QDesktopServices>
+#include <QCursor>
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include "import/MsgAltWkz.h"
+
 #include <QFileDialog>
 #include <QMenu>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -47,6 +55,51 @@ public:
             actions << (e == "-" ? menu.addSeparator() : menu.addAction(e));
         QAction *a = menu.exec(pos);
         return a && !a->isSeparator() ? static_cast<int>(actions.indexOf(a)) : -1;
+    }
+    int32_t MenuWahl(const std::vector<MenuEintrag> &eintraege, const QPoint &pos) override
+    {
+        QMenu menu;
+        Fuellen(menu, eintraege);
+        QAction *a = menu.exec(pos);
+        return a && !a->isSeparator() ? a->data().toInt() : -1;
+    }
+    bool DokumentOeffnen(const QString &pfad) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+    }
+
+    void TextZiehen(QWidget *quelle, const QString &text) override
+    {
+        auto *drag = new QDrag(quelle);
+        auto *daten = new QMimeData;
+        daten->setText(text);
+        drag->setMimeData(daten);
+        QPixmap bild(1, 1);
+        bild.fill(Qt::transparent);
+        drag->setPixmap(bild);
+        drag->setDragCursor(QCursor(Qt::PointingHandCursor).pixmap(), Qt::CopyAction);
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    static void Fuellen(QMenu &menu, const std::vector<MenuEintrag> &eintraege)
+    {
+        for (const MenuEintrag &e : eintraege) {
+            if (e.Text == "-") {
+                menu.addSeparator();
+            } else if (!e.Unter.empty()) {
+                Fuellen(*menu.addMenu(e.Text), e.Unter);
+            } else {
+                QAction *a = menu.addAction(e.Text);
+                a->setData(e.Tag);
+                a->setCheckable(e.Haken);
+                a->setChecked(e.Haken);
+                a->setEnabled(!e.Gesperrt);
+            }
+        }
+    int32_t AltWkz(const QString &liste) override
+    {
+        return MsgAltWkzZeigen(liste);
     }
 };
 

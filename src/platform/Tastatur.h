@@ -20,6 +20,7 @@ inline constexpr int32_t TasteShift = 56;
 inline constexpr int32_t TasteShiftRechts = 60;
 inline constexpr int32_t TasteCtrl = 59;
 inline constexpr int32_t TasteCtrlRechts = 62;
+inline constexpr int32_t TasteS = 1;
 
 // True while the key with this code is down.
 bool TasteUnten(int32_t code);

@@ -1,6 +1,6 @@
 #include "storage/AllesSpeichern.h"
 
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 #include "storage/MaschDateien.h"
@@ -17,8 +17,7 @@ bool AllesSpeichern(bool force)
     if (PrjDaten.Vorhanden && PrjDaten.Vorhanden())
         ok = PrjSpeichern(force) && ok;
     // A project write that failed leaves Save enabled, so the user can try again.
-    if (ButSpeichernEnabled)
-        ButSpeichernEnabled(!ok && PrjGeaendert());
+    UiRuf(ButSpeichernEnabled, !ok && PrjGeaendert());
     return ok;
 }
 

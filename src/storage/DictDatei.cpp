@@ -15,9 +15,6 @@
 
 namespace {
 
-// Far beyond any real data file; guards against reading a wrong, huge file whole.
-constexpr qint64 MaxDateiGroesse = 64LL * 1024 * 1024;
-
 const QString MarkerWin = QStringLiteral("\\Norlu\\");
 const QString MarkerNativ = QStringLiteral("/Norlu/");
 

@@ -5,6 +5,10 @@
 #include <QString>
 #include <functional>
 
+// Far beyond any real data file or drawing; guards against reading a wrong,
+// huge file whole.
+inline constexpr qint64 MaxDateiGroesse = 64LL * 1024 * 1024;
+
 class Dict;
 
 // A data file opened for reading, handed out line by line. CR LF, LF and a lone

@@ -1,3 +1,4 @@
+#include "common/UiRuf.h"
 #include "storage/Geaendert.h"
 
 #include <QTimer>
@@ -25,8 +26,7 @@ void Setzen(bool &flag, bool wert)
 bool PrjGeaendert() { return g_Prj; }
 void PrjGeaendert(bool wert)
 {
-    if (ButSpeichernEnabled)
-        ButSpeichernEnabled(wert);
+    UiRuf(ButSpeichernEnabled, wert);
     Setzen(g_Prj, wert);
 }
 

@@ -3,7 +3,8 @@
 #include "app/Pfade.h"
 #include "common/Dict.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/MaschDaten.h"
+#include "storage/WkzDaten.h"
 #include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
@@ -33,21 +34,16 @@ int32_t AnzWkz() { return 50; }
 void MaschLaden(int32_t slot)
 {
     slot = std::clamp(slot, 0, 4);
-    if (MaschDaten.Erzeugen)
-        MaschDaten.Erzeugen(slot);
+    UiRuf(MaschDaten.Erzeugen, slot);
     Einst.LMN = slot; // remembered, but not a change that needs saving
     const LadeErgebnis e = DatenDateiLaden(MaschDateiName(slot), "Maschine", DictMasch);
-    if (MaschDaten.DictAuslesen)
-        MaschDaten.DictAuslesen();
-    if (MaschDaten.SlotZeigen)
-        MaschDaten.SlotZeigen(slot);
+    UiRuf(MaschDaten.DictAuslesen);
+    UiRuf(MaschDaten.SlotZeigen, slot);
     if (e == LadeErgebnis::Gelesen) {
-        if (MaschDaten.MagazinZeigen)
-            MaschDaten.MagazinZeigen();
+        UiRuf(MaschDaten.MagazinZeigen);
         return;
     }
-    if (MaschDaten.MotorenStandard)
-        MaschDaten.MotorenStandard();
+    UiRuf(MaschDaten.MotorenStandard);
     if (e == LadeErgebnis::Standard)
         MaschSpeichern(true);
 }
@@ -57,8 +53,7 @@ bool MaschSpeichern(bool force)
     if (!force && !MaschGeaendert())
         return true;
     const bool ok = DatenDateiSpeichern(DictMasch, "Maschine", [](Dict &) {
-        if (MaschDaten.DictErstellen)
-            MaschDaten.DictErstellen();
+        UiRuf(MaschDaten.DictErstellen);
     }, MaschDateiName(AktMaschSlot()));
     if (ok)
         MaschGeaendert(false);
@@ -72,8 +67,7 @@ void WkzLaden()
     if (WkzDaten.DictAuslesen)
         for (int32_t i = 1; i <= AnzWkz(); ++i)
             WkzDaten.DictAuslesen(i, DictWkz);
-    if (WkzDaten.Wkz0Setzen)
-        WkzDaten.Wkz0Setzen();
+    UiRuf(WkzDaten.Wkz0Setzen);
     if (e == LadeErgebnis::Standard)
         WkzSpeichern(true);
 }
@@ -99,7 +93,7 @@ void WkzKorLaden()
         // A motor without length correction takes none, whatever the file holds.
         if (WkzDaten.KorrekturLaden)
             for (int32_t i = 1; i <= AnzWkz(); ++i) {
-                const bool mitKor = WkzDaten.KorTyp && WkzDaten.KorTyp(i) != 0;
+                const bool mitKor = UiRuf(WkzDaten.KorTyp, i) != 0;
                 WkzDaten.KorrekturLaden(i, mitKor ? DictWkzKor.Int("W" + QString::number(i) + "_Kor", 0) : 0);
             }
         return;

@@ -5,7 +5,7 @@
 #include "common/Protokoll.h"
 #include "common/Sprache.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/DictDatei.h"
 #include "storage/Geaendert.h"
 #include "storage/MaschDateien.h"
@@ -37,8 +37,8 @@ bool PrjVorhanden()
 void LadenFehlgeschlagen(const QString &name)
 {
     g_FehlDatei = name;
-    if (g_HatAkt && PrjDaten.ZeileWaehlen)
-        PrjDaten.ZeileWaehlen(g_AktOrdner, g_AktName);
+    if (g_HatAkt)
+        UiRuf(PrjDaten.ZeileWaehlen, g_AktOrdner, g_AktName);
 }
 
 void Melden(const QString &de, const QString &en, const QString &pfad)
@@ -113,8 +113,7 @@ bool PrjLaden()
     }
     const bool gelesen = status == DateiStatus::Gelesen;
     if (gelesen) {
-        if (PrjDaten.AusDictLesen)
-            PrjDaten.AusDictLesen();
+        UiRuf(PrjDaten.AusDictLesen);
         QString ordner, n;
         Zeile(ordner, n);
         g_AktOrdner = ordner;
@@ -125,12 +124,10 @@ bool PrjLaden()
         LadenFehlgeschlagen(name);
     }
     // A foreign file leaves the current project, which is shown afresh all the same.
-    if (PrjDaten.Berechnen)
-        PrjDaten.Berechnen();
+    UiRuf(PrjDaten.Berechnen);
     WkzKorSpeichern();
     WkzSpeichern(true);
-    if (PrjDaten.Anzeigen)
-        PrjDaten.Anzeigen();
+    UiRuf(PrjDaten.Anzeigen);
     if (!gelesen)
         Melden("Keine Projektdatei von Norlu:", "Not a Norlu project file:", f);
     return gelesen;

@@ -1,12 +1,11 @@
 #include "storage/Zurueck.h"
 
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 
 void PrjDictErstellen()
 {
-    if (PrjDaten.DictErstellen)
-        PrjDaten.DictErstellen();
+    UiRuf(PrjDaten.DictErstellen);
     if (DictPrj == UndoDicts[0])
         return;
     UndoDicts[2] = UndoDicts[1];
@@ -17,8 +16,7 @@ void PrjDictErstellen()
 
 void ZurueckButtonSetzen()
 {
-    if (ButZurueckEnabled)
-        ButZurueckEnabled(UndoDicts[0].Count() > 0);
+    UiRuf(ButZurueckEnabled, UndoDicts[0].Count() > 0);
 }
 
 void ZurueckLoeschen()
@@ -37,9 +35,7 @@ bool ZurueckHolen()
     UndoDicts[1] = UndoDicts[2];
     UndoDicts[2].Clear();
     ZurueckButtonSetzen();
-    if (PrjDaten.AusDictLesen)
-        PrjDaten.AusDictLesen();
-    if (PrjDaten.NachZurueck)
-        PrjDaten.NachZurueck();
+    UiRuf(PrjDaten.AusDictLesen);
+    UiRuf(PrjDaten.NachZurueck);
     return true;
 }

@@ -2,6 +2,11 @@
 // The undo history: the last three states of the project dictionary, newest in
 // UndoDicts[0] (DatenDicts.h).
 
+#include <functional>
+
+// Enables or disables the main window's Back button; null until it exists.
+inline std::function<void(bool)> ButZurueckEnabled;
+
 // Rebuilds DictPrj from the current project and records it when it differs
 // from the newest snapshot (same entries in the same order count as equal).
 void PrjDictErstellen();

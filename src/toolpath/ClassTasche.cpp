@@ -139,17 +139,22 @@ void ClassTasche::Berechnen()
             }
     }
 
-    if (pfad.GetWkzTyp() == 6) {
+    BahnenBerechnen(pfad.GetWkzTyp() == 6);
+}
+
+void ClassTasche::BahnenBerechnen(bool laser)
+{
+    CFrsBahn.clear();
+    if (laser) {
         MatrixLaserBahn();
-        KonvertMatrixpos2mm();
     } else {
         MatrixFrsBahn();
         FrsbahnOptimPunkte();
         FrsbahnOptimVert();
         FrsbahnOptimParallel();
         FrsbahnOptimReihenfolge();
-        KonvertMatrixpos2mm();
     }
+    KonvertMatrixpos2mm();
 }
 
 void ClassTasche::ErmittleInseln()

@@ -44,6 +44,9 @@ public:
     // Draws the tracks into the current view: light grey, with dotted black links
     // from track to track when the settings ask for the order.
     void Anzeigen() const;
+    // The tracks of the raster as it stands, joined, ordered and in um; a
+    // cutter's meander empties the raster.
+    void BahnenBerechnen(bool laser);
 
     // Meander tracks of a milling pocket; they empty the cells they take.
     void MatrixFrsBahn();

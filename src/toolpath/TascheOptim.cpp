@@ -4,6 +4,7 @@
 
 #include "model/ClassPfad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,35 @@ namespace {
 int32_t Vorzeichen(int32_t v)
 {
     return (v > 0) - (v < 0);
+}
+
+// The tool passes a cell on a segment along its row or column, or at an end.
+bool AufSegment(PosStruct z, PosStruct a, PosStruct e)
+{
+    if (a.Y == e.Y && z.Y == a.Y)
+        return std::min(a.X, e.X) <= z.X && z.X <= std::max(a.X, e.X);
+    if (a.X == e.X && z.X == a.X)
+        return std::min(a.Y, e.Y) <= z.Y && z.Y <= std::max(a.Y, e.Y);
+    return z == a || z == e;
+}
+
+// Whether some track passes the cell other than by the segments i and i + 1 of
+// the track ohne.
+bool AndersBesucht(const std::vector<std::shared_ptr<ClassTascheFrsBahn>> &bahnen, const ClassTascheFrsBahn &ohne,
+                   size_t i, PosStruct z)
+{
+    for (const auto &b : bahnen) {
+        const auto &p = b->Pos;
+        if (p.size() == 1 && p[0] == z)
+            return true;
+        for (size_t s = 0; s + 1 < p.size(); ++s) {
+            if (b.get() == &ohne && (s == i || s == i + 1))
+                continue;
+            if (AufSegment(z, p[s], p[s + 1]))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -56,14 +86,29 @@ void ClassTasche::FrsbahnOptimVert()
 {
     for (auto &bahn : CFrsBahn) {
         auto &pos = bahn->Pos;
+        // A middle point beyond both neighbours (a folded lone cell is one) takes
+        // the cells past them with it; they must still lie on some track, or
+        // they are never milled.
+        auto verliert = [&](size_t i) {
+            const PosStruct a = pos[i], b = pos[i + 1], c = pos[i + 2];
+            const int32_t unten = std::min(a.Y, c.Y), oben = std::max(a.Y, c.Y);
+            const int32_t von = b.Y > oben ? oben + 1 : b.Y;
+            const int32_t bis = b.Y > oben ? b.Y : unten - 1;
+            for (int32_t y = von; y <= bis; ++y)
+                if (!AndersBesucht(CFrsBahn, *bahn, i, {b.X, y}))
+                    return true;
+            return false;
+        };
         size_t i = 0;
         while (i + 2 < pos.size()) {
             const PosStruct &a = pos[i];
             const PosStruct &b = pos[i + 1];
             const PosStruct &c = pos[i + 2];
-            if (a.X == b.X && b.X == c.X && a.Y != b.Y && b.Y != c.Y && a.Y != c.Y) {
+            if (a.X == b.X && b.X == c.X && a.Y != b.Y && b.Y != c.Y && a.Y != c.Y && !verliert(i)) {
                 pos.erase(pos.begin() + static_cast<ptrdiff_t>(i) + 1);
-                // The triples before i - 1 did not change and held no removal.
+                // The triples before i - 1 did not change and held no removal; a
+                // removal never adds to what other segments pass, so none
+                // that was kept for its cells could go now.
                 i = i > 0 ? i - 1 : 0;
             } else {
                 ++i;

@@ -1,25 +1,26 @@
-// Renders the main window to PNG files in the build tree (tests/screens) for
-// people to look at; asserts only that it renders.
+// Renders the main window's file and edit pages with the fixture project, in
+// German and in English, to PNG files in the build tree (tests/screens) for
+// people to look at; asserts only that each page renders.
 
-#include "app/Start.h"
+#include "support/NorluFenster.h"
 
-#include <QDir>
-#include <QImage>
-#include <QWidget>
 #include <gtest/gtest.h>
-#include <memory>
 
-TEST(Screenshot, MainWindowRenders)
+TEST(Screenshot, FileAndEditPagesInBothLanguages)
 {
-    StartGlobaleSetzen();
-    std::unique_ptr<QWidget> fenster(HauptfensterErzeugen());
-    ASSERT_NE(fenster, nullptr);
-    EXPECT_EQ(fenster->windowTitle(), "Norlu");
-    const QImage bild = fenster->grab().toImage();
-    ASSERT_FALSE(bild.isNull());
-    EXPECT_GE(bild.width(), 780);
-    EXPECT_GE(bild.height(), 680);
-    const QString ordner = QStringLiteral(NORLU_TEST_OUT_DIR) + "/screens";
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    EXPECT_TRUE(bild.save(ordner + "/Hauptfenster.png"));
+    for (const int32_t sprache : {0, 1}) {
+        NorluFenster::Vorgaben v;
+        v.Sprache = sprache;
+        NorluFenster f(v);
+        const QString s = sprache == 0 ? "De" : "En";
+        const QImage datei = f.Bildschirmfoto("Datei" + s);
+        f.MenuKlicken(1);
+        const QImage bearb = f.Bildschirmfoto("Bearbeiten" + s);
+        for (const QImage &b : {datei, bearb}) {
+            ASSERT_FALSE(b.isNull());
+            EXPECT_GE(b.width(), 780);
+            EXPECT_GE(b.height(), 680);
+        }
+    }
 }
+

@@ -1,5 +1,6 @@
 #include "app/Start.h"
 #include "common/Sprache.h"
+#include "machine/MaschUI.h"
 #include "storage/EinstStruct.h"
 
 #include <gtest/gtest.h>
@@ -14,4 +15,13 @@ TEST(Start, FixedGlobalsSurviveAChangeOfLanguage)
     EXPECT_EQ(TreiberNamen, (QStringList{"Off", "Norlu-Drive", "", ""}));
     Einst.Spr = 0;
     SprachTexteSetzen();
+}
+
+TEST(Start, InstallsTheToolMeasuringApproach)
+{
+    ASSERT_FALSE(MaschUI.WkzKorPosAnfahren);
+    StartHakenSetzen();
+    ASSERT_TRUE(MaschUI.WkzKorPosAnfahren);
+    // It is the positioning sequence: without a driver it refuses.
+    EXPECT_FALSE(MaschUI.WkzKorPosAnfahren());
 }

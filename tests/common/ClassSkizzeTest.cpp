@@ -109,6 +109,8 @@ TEST_F(ClassSkizzeTest, AFailingCommandEndsTheString)
     EXPECT_EQ(sk.ColNr(), 7);
     sk.Zeichne("cr;cB");
     EXPECT_EQ(sk.ColNr(), 3);
+    // Every string but the last was ended by a bad command.
+    EXPECT_EQ(sk.VorzeitigBeendet(), 4);
 }
 
 TEST_F(ClassSkizzeTest, PenWidths)

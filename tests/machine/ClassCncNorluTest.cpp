@@ -1,6 +1,7 @@
 // Commands, waits and their time-outs, in simulated time over the in-memory link.
 
 #include "DrvTestHilfe.h"
+#include "machine/MaschUI.h"
 
 namespace {
 

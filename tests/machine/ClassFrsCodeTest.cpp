@@ -2,6 +2,7 @@
 // lines, the early-start guard and the end of the list.
 
 #include "DrvTestHilfe.h"
+#include "machine/MaschUI.h"
 
 #include "machine/ClassFrsCode.h"
 #include "model/project/ClassNutzen.h"

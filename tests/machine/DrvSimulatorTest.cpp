@@ -1,6 +1,7 @@
 // The driver against the controller simulator over a real pseudo-terminal,
 // through its ordinary QSerialPort link, in real time.
 
+#include "machine/MaschUI.h"
 #include "SimTestHilfe.h"
 
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@ protected:
 
     void SetUp() override
     {
-        ZustandLeeren();
         AktMasch = std::make_shared<ClassMaschine>(0);
         ClassMaschine &m = *AktMasch;
         m.VerfahrWegMax = {600000, 400000, 100500};

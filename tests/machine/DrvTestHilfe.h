@@ -6,7 +6,7 @@
 #include "common/Zahl.h"
 #include "common/Warten.h"
 #include "machine/ClassCncNorlu.h"
-#include "machine/MaschOberflaeche.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschStatus.h"
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassEing.h"
@@ -50,15 +50,7 @@ class DrvTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_AlteUhr = UhrSetzen(&Uhr);
-        Beenden = false;
-        MaschZustandZuruecksetzen();
-        MaschUI = {};
-        ProtokollListe.clear();
-        MaschStatusText.clear();
-        if (ScriptDialoge::Aktiv())
-            ScriptDialoge::Aktiv()->Leeren();
-        FrsWkz.reset();
+        UhrSetzen(&Uhr);
         AktMasch = std::make_shared<ClassMaschine>(0);
         Link = std::make_shared<SerialLinkSpeicher>();
         Link->Oeffnen("speicher");
@@ -66,20 +58,6 @@ protected:
         Treiber = std::make_shared<ClassCncNorlu>();
         Drv = Treiber;
         Treiber->LetztVorsch = KeinWert;
-    }
-
-    void TearDown() override
-    {
-        Uhr.Tick = nullptr;
-        Drv.reset();
-        Treiber.reset();
-        Seriell.reset();
-        AktMasch.reset();
-        MaschEing.reset();
-        FrsWkz.reset();
-        MaschUI = {};
-        Beenden = false;
-        UhrSetzen(m_AlteUhr);
     }
 
     // Bytes that have arrived, handed to the receiver as one data event.
@@ -111,7 +89,4 @@ protected:
     SimUhr Uhr;
     std::shared_ptr<SerialLinkSpeicher> Link;
     std::shared_ptr<ClassCncNorlu> Treiber;
-
-private:
-    WartenUhr *m_AlteUhr = nullptr;
 };

@@ -181,7 +181,7 @@ TEST_F(PfadFrsCodeTest, SecondForwardRunPlungesStraightEvenWithARamp)
     Pfad->mWkzNachBearb = 3;
     const auto linie = Punkte({{0, 0, 4000}, {10000, 0, 4000}});
     Pfad->UI_DrvFrsBahn(linie, 2000, 4000);
-    EXPECT_EQ(Eintraege(*Liste), (std::vector<E>{Eil(2500, 0), EilZ(1500), Vor(0, 0, 4000), Vor(10000, 0),
+    EXPECT_EQ(Eintraege(*Liste), (std::vector<E>{Eil(0, 0), Eil(2500, 0), EilZ(1500), Vor(0, 0, 4000), Vor(10000, 0),
                                                  EilZ(-5000), Eil(0, 0), EilZ(1500), VorZ(4000), Vor(10000, 0),
                                                  EilZ(-5000)}));
 }
@@ -236,8 +236,63 @@ TEST_F(PfadFrsCodeTest, RampedPassMillsTheRampAgain)
 {
     Wkz(1, 2);
     Pfad->UI_DrvFrsBahn(Dreieck, 2000, 4000);
-    EXPECT_EQ(Eintraege(*Liste), (std::vector<E>{Eil(2500, 0), EilZ(1500), Vor(0, 0, 4000), Vor(10000, 0),
-                                                 Vor(10000, 10000), EilZ(-5000)}));
+    EXPECT_EQ(Eintraege(*Liste), (std::vector<E>{Eil(0, 0), Eil(2500, 0), EilZ(1500), Vor(0, 0, 4000),
+                                                 Vor(10000, 0), Vor(10000, 10000), EilZ(-5000)}));
+}
+
+// A 100 x 50 mm rectangle cut outside with a 3 mm cutter, 6 mm deep in passes of
+// 2 mm: each pass goes to the contour's first point before anything else.
+TEST_F(PfadFrsCodeTest, EveryPassStartsAtItsFirstPoint)
+{
+    struct Fall
+    {
+        const char *Name;
+        int32_t Eintauchen;
+        int32_t RampeBis; // X of the ramp's upper end, 0 for a straight plunge
+    };
+    const Fall faelle[] = {
+        {"straight", 0, 0},
+        {"ramp 0.466", 1, 1164},
+        {"ramp 1.0", 2, 2499},
+        {"ramp 2.15", 3, 5374},
+    };
+    for (const Fall &f : faelle) {
+        Wkz(1, f.Eintauchen).Radius = 1500;
+        Vecs({{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}, {0, 0}});
+        Pfad->WkzFrsPos = 1;
+        Pfad->mWkzTiefe = 6000;
+        Pfad->mWkzAbstechen = 2000;
+        Pfad->Init();
+        Pfad->BerechneFrsBahn();
+        Pfad->UI_DrvFrsBahnBerechnen();
+        std::vector<PosGCodeStruct> kontur;
+        Pfad->KonvFrsb2Pos(1, kontur, false, 0, 0);
+        ASSERT_GE(kontur.size(), 2u);
+        ASSERT_EQ(Eil(kontur[0].X, kontur[0].Y), Eil(0, -1499));
+        // The walk after the plunge goes on to the contour's second point.
+        const E weiter = Vor(kontur[1].X, kontur[1].Y);
+        const auto e = Eintraege(*Pfad->ClsFrsBahnSchlicht);
+        std::vector<std::vector<E>> durchgaenge(1);
+        for (const E &x : e) {
+            durchgaenge.back().push_back(x);
+            if (x == EilZ(-5000))
+                durchgaenge.emplace_back();
+        }
+        durchgaenge.pop_back();
+        ASSERT_EQ(durchgaenge.size(), 3u) << f.Name;
+        for (size_t k = 0; k < 3; ++k) {
+            const int32_t a = static_cast<int32_t>(k) * 2000;
+            const int32_t b = a + 2000;
+            const std::vector<E> anfang =
+                f.Eintauchen == 0
+                    ? std::vector<E>{Eil(0, -1499), EilZ(a - 500), VorZ(b), weiter}
+                    : std::vector<E>{Eil(0, -1499), Eil(f.RampeBis, -1499), EilZ(a - 500), Vor(0, -1499, b), weiter};
+            ASSERT_GE(durchgaenge[k].size(), anfang.size()) << f.Name;
+            EXPECT_EQ(std::vector<E>(durchgaenge[k].begin(), durchgaenge[k].begin() + static_cast<ptrdiff_t>(anfang.size())),
+                      anfang)
+                << f.Name << ", pass " << k;
+        }
+    }
 }
 
 TEST_F(PfadFrsCodeTest, LaserPasses)

@@ -1,6 +1,7 @@
 // Positioning sequences against the controller simulator over a real
 // pseudo-terminal.
 
+#include "model/tools/WwPanels.h"
 #include "SeqSimHilfe.h"
 
 #include "model/project/ClassPrj.h"

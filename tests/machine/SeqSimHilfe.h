@@ -4,6 +4,7 @@
 // along Y beyond the free-travel border X 500, tools 1..3 in stations 1..3,
 // the lid closed and the spindle out of the magazine.
 
+#include "model/tools/WwPanels.h"
 #include "SimTestHilfe.h"
 
 #include "app/Pfade.h"
@@ -27,10 +28,7 @@ protected:
 
     void SetUp() override
     {
-        ZustandLeeren();
         SequenzenAnmelden();
-        WwPanels = {};
-        m_AltDat = PfadDat;
         PfadDat = m_Tmp.path() + "/";
         AktMasch = std::make_shared<ClassMaschine>(0);
         ClassMaschine &m = *AktMasch;
@@ -50,8 +48,6 @@ protected:
         m.WkzKorPos = {450000, 30000, 0};
         ZSicher = 100500;
 
-        m_AltWw = WkzWechsler;
-        WkzWechsler = std::make_shared<ClassWkzWechsler>();
         ClassWkzWechsler &ww = *WkzWechsler;
         ww.Typ = 1;
         ww.Format = 8; // stations along Y
@@ -78,15 +74,6 @@ protected:
         ProtokollListe.clear();
     }
 
-    void TearDown() override
-    {
-        SimTestBasis::TearDown();
-        WkzWechsler = m_AltWw;
-        WwPanels = {};
-        DeckelFristUs = 3000000;
-        PfadDat = m_AltDat;
-    }
-
     static ControllerSimulator::Optionen Schnell()
     {
         ControllerSimulator::Optionen o;
@@ -105,6 +92,4 @@ protected:
     }
 
     QTemporaryDir m_Tmp;
-    QString m_AltDat;
-    std::shared_ptr<ClassWkzWechsler> m_AltWw;
 };

@@ -14,18 +14,6 @@ class SimTestBasis : public ::testing::Test
 protected:
     explicit SimTestBasis(const ControllerSimulator::Optionen &o) : Sim(o) {}
 
-    // A clean machine state; no machine yet.
-    static void ZustandLeeren()
-    {
-        Beenden = false;
-        MaschZustandZuruecksetzen();
-        MaschUI = {};
-        ProtokollListe.clear();
-        if (ScriptDialoge::Aktiv())
-            ScriptDialoge::Aktiv()->Leeren();
-        FrsWkz.reset();
-    }
-
     // Starts the simulator and puts a driver on its terminal, not yet connected.
     [[nodiscard]] bool SimStarten()
     {
@@ -48,16 +36,13 @@ protected:
 
     void TearDown() override
     {
+        // The driver lets go of the terminal before the simulator closes it.
         Drv.reset();
         Treiber.reset();
         if (Seriell)
             Seriell->Schliessen();
         Seriell.reset();
         Sim.Stoppen();
-        AktMasch.reset();
-        MaschEing.reset();
-        MaschUI = {};
-        Beenden = false;
     }
 
     ControllerSimulator Sim;

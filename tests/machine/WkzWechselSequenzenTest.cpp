@@ -1,6 +1,7 @@
 // Tool changer sequences against the controller simulator over a real
 // pseudo-terminal, and the lid wait in simulated time.
 
+#include "model/tools/WwPanels.h"
 #include "SeqSimHilfe.h"
 
 namespace {

@@ -14,20 +14,10 @@
 
 namespace {
 
-void AlleFlagsAus()
-{
-    PrjGeaendert(false);
-    EinstGeaendert(false);
-    WkzGeaendert(false);
-    WkzKorGeaendert(false);
-    MaschGeaendert(false);
-}
-
 class AllesSpeichernTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    QString altDat = PfadDat, altPrj = PfadPrj;
     PrjAttrappe prj;
     QTimer timer;
     std::optional<bool> speichernAn;
@@ -42,20 +32,6 @@ protected:
         timer.setInterval(100);
         TimerAutoSave = &timer;
         ButSpeichernEnabled = [this](bool an) { speichernAn = an; };
-        AlleFlagsAus();
-        speichernAn.reset();
-        timer.stop();
-        AutoSaveZaehler = 0;
-        ScriptDialoge::Aktiv()->Leeren();
-    }
-    void TearDown() override
-    {
-        AlleFlagsAus();
-        TimerAutoSave = nullptr;
-        ButSpeichernEnabled = nullptr;
-        prj.Trennen();
-        PfadDat = altDat;
-        PfadPrj = altPrj;
     }
     QStringList Dateien()
     {

@@ -21,24 +21,13 @@ class EinstTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    QString altDat = PfadDat;
     QString datei;
 
     void SetUp() override
     {
         PfadDat = dir.path() + "/Dat/";
         datei = PfadDat + "Einstellungen.dat";
-        EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
-        HauptFensterGrenzen = nullptr;
-        HauptFensterRect = QRect();
-        DictEinst.Clear();
         EinstellungenAuslesen(); // every setting and block back to its default
-        EinstGeaendert(false);
-        ScriptDialoge::Aktiv()->Leeren();
-    }
-    void TearDown() override
-    {
-        PfadDat = altDat;
         EinstGeaendert(false);
     }
     // A settings file holding the header and the given lines.

@@ -3,7 +3,8 @@
 #include "app/Pfade.h"
 #include "common/Dict.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/MaschDaten.h"
+#include "storage/WkzDaten.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/ScriptDialoge.h"
@@ -37,7 +38,6 @@ class MaschDateienTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    QString altDat = PfadDat;
     TestMasch masch;
     std::vector<TestWkz> wkz = std::vector<TestWkz>(51);
     QStringList ablauf; // which file each write went to
@@ -45,8 +45,6 @@ protected:
     void SetUp() override
     {
         PfadDat = dir.path() + "/Dat/";
-        Einst = EinstStruct();
-        MaschDaten = {};
         MaschDaten.Nr = [this] { return masch.Nr; };
         MaschDaten.Erzeugen = [this](int32_t s) { masch = TestMasch(); masch.Nr = s; };
         MaschDaten.DictErstellen = [this] {
@@ -59,7 +57,6 @@ protected:
             masch.Weg = DictMasch.Int("M_Weg", 300000);
         };
         MaschDaten.MotorenStandard = [this] { ++masch.MotorenNeu; };
-        WkzDaten = {};
         WkzDaten.DictErstellen = [this](int32_t i, Dict &d) {
             if (i == 1)
                 ablauf << "Werkzeug";
@@ -83,19 +80,6 @@ protected:
         WkzDaten.KorrekturSetzen = [this](int32_t i, int32_t v) { wkz[i].Kor = v; WkzKorGeaendert(true); };
         WkzDaten.KorrekturLaden = [this](int32_t i, int32_t v) { wkz[i].Kor = v; };
         WkzDaten.KorTyp = [this](int32_t i) { return wkz[i].KorTyp; };
-        MaschGeaendert(false);
-        WkzGeaendert(false);
-        WkzKorGeaendert(false);
-        ScriptDialoge::Aktiv()->Leeren();
-    }
-    void TearDown() override
-    {
-        PfadDat = altDat;
-        MaschDaten = {};
-        WkzDaten = {};
-        MaschGeaendert(false);
-        WkzGeaendert(false);
-        WkzKorGeaendert(false);
     }
     QByteArray KorDatei(int32_t sieben)
     {

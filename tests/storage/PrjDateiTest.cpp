@@ -1,4 +1,5 @@
 #include "storage/PrjDatei.h"
+#include "storage/PrjDaten.h"
 
 #include "PrjTestSupport.h"
 #include "app/Pfade.h"
@@ -17,7 +18,6 @@ class PrjDateiTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    QString altProg = PfadProg, altDat = PfadDat, altPrj = PfadPrj, altLw = Laufwerk;
     PrjAttrappe prj;
     QString prjOrdner; // <tmp>/Norlu/PRJ/
 
@@ -26,22 +26,8 @@ protected:
         PfadProg = dir.path() + "/Norlu/Prog/";
         PfadDat = PfadProg + "Dat/";
         PfadPrj = dir.path() + "/Norlu/PRJ/";
-        Laufwerk.clear();
         prjOrdner = PfadPrj;
         prj.Verbinden();
-        PrjGeaendert(false);
-        ZurueckLoeschen();
-        ScriptDialoge::Aktiv()->Leeren();
-    }
-    void TearDown() override
-    {
-        prj.Trennen();
-        PfadProg = altProg;
-        PfadDat = altDat;
-        PfadPrj = altPrj;
-        Laufwerk = altLw;
-        PrjGeaendert(false);
-        ZurueckLoeschen();
     }
     void Waehlen(const QString &ordner, const QString &name)
     {

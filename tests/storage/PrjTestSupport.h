@@ -4,7 +4,8 @@
 
 #include "common/Dict.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
+#include "storage/Zurueck.h"
 #include "support/TestDateien.h"
 
 #include <QDir>
@@ -32,7 +33,6 @@ struct PrjAttrappe
 
     void Verbinden()
     {
-        PrjDaten = {};
         PrjDaten.GewaehlteZeile = [this](QString &o, QString &n) {
             if (Gewaehlt < 0 || Gewaehlt >= static_cast<int>(Zeilen.size()))
                 return false;
@@ -67,11 +67,6 @@ struct PrjAttrappe
         PrjDaten.Anzeigen = [this] { Ablauf << "angezeigt"; };
         PrjDaten.NachZurueck = [this] { Ablauf << "zurück"; };
         ButZurueckEnabled = [this](bool an) { ZurueckAn = an; };
-    }
-    void Trennen()
-    {
-        PrjDaten = {};
-        ButZurueckEnabled = nullptr;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "storage/PrjDaten.h"
 #include "storage/Zurueck.h"
 
 #include "PrjTestSupport.h"
@@ -17,12 +18,6 @@ protected:
     void SetUp() override
     {
         prj.Verbinden();
-        ZurueckLoeschen();
-    }
-    void TearDown() override
-    {
-        ZurueckLoeschen();
-        prj.Trennen();
     }
     void Stand(int32_t x, const char *zeit)
     {
@@ -37,7 +32,6 @@ protected:
 TEST_F(ZurueckTest, BackWalksThroughTheSavedStates)
 {
     QTemporaryDir dir;
-    const QString altPrj = PfadPrj, altDat = PfadDat;
     PfadPrj = dir.path() + "/PRJ/";
     PfadDat = dir.path() + "/Dat/";
     prj.Zeilen.push_back({PfadPrj, "S"});
@@ -62,8 +56,6 @@ TEST_F(ZurueckTest, BackWalksThroughTheSavedStates)
     EXPECT_EQ(prj.Akt->GroesseX, 1);
     EXPECT_EQ(prj.Ablauf.count("zurück"), 2);
     EXPECT_FALSE(PrjGeaendert()); // Back marks nothing
-    PfadPrj = altPrj;
-    PfadDat = altDat;
 }
 
 TEST_F(ZurueckTest, AnUnchangedDictionaryIsRecordedOnce)

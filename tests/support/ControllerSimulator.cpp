@@ -66,38 +66,52 @@ ControllerSimulator::~ControllerSimulator()
     Stoppen();
 }
 
-bool ControllerSimulator::Starten()
+bool ControllerSimulator::PtyOeffnen()
 {
-    m_Master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_Master < 0)
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
         return false;
-    if (grantpt(m_Master) != 0 || unlockpt(m_Master) != 0) {
-        ::close(m_Master);
-        m_Master = -1;
-        return false;
-    }
-    const char *name = ptsname(m_Master);
+    const char *name = grantpt(master) == 0 && unlockpt(master) == 0 ? ptsname(master) : nullptr;
     if (!name) {
-        ::close(m_Master);
-        m_Master = -1;
+        ::close(master);
         return false;
     }
-    m_SlavePfad = QString::fromLocal8Bit(name);
+    const QString pfad = QString::fromLocal8Bit(name);
     // Holding the slave open keeps the master readable while the program has
     // the line closed; raw mode so no byte is translated or echoed.
-    m_SlaveHalten = ::open(name, O_RDWR | O_NOCTTY);
-    if (m_SlaveHalten >= 0) {
+    const int halten = ::open(name, O_RDWR | O_NOCTTY);
+    if (halten >= 0) {
         termios t{};
-        if (tcgetattr(m_SlaveHalten, &t) == 0) {
+        if (tcgetattr(halten, &t) == 0) {
             cfmakeraw(&t);
-            tcsetattr(m_SlaveHalten, TCSANOW, &t);
+            tcsetattr(halten, TCSANOW, &t);
         }
     }
-    ::fcntl(m_Master, F_SETFL, ::fcntl(m_Master, F_GETFL) | O_NONBLOCK);
-    m_LetzteAusgabe = Uhr::now();
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Master = master;
+    m_SlaveHalten = halten;
+    m_SlavePfad = pfad;
+    m_Zeile.clear();
+    m_EinWeg.clear();
+    m_AusWeg.clear();
+    m_LetzteAusgabe = m_EinFrei = m_AusFrei = Uhr::now();
+    return true;
+}
+
+bool ControllerSimulator::Starten()
+{
+    if (!PtyOeffnen())
+        return false;
     m_Laeuft = true;
     m_Thread = std::thread([this] { Schleife(); });
     return true;
+}
+
+bool ControllerSimulator::NeuOeffnen()
+{
+    LeitungSchliessen();
+    return PtyOeffnen();
 }
 
 void ControllerSimulator::Stoppen()
@@ -111,33 +125,95 @@ void ControllerSimulator::Stoppen()
 // ---------------------------------------------------------------------------
 // The thread
 
+std::chrono::nanoseconds ControllerSimulator::ByteZeit() const
+{
+    return std::chrono::nanoseconds(m_Opt.Baud > 0 ? 11000000000LL / m_Opt.Baud : 0);
+}
+
+void ControllerSimulator::Empfangen(unsigned char b)
+{
+    m_Roh.append(static_cast<char>(b));
+    ByteVerarbeiten(b);
+}
+
+void ControllerSimulator::AusgangSchieben(Uhr::time_point jetzt)
+{
+    QByteArray da;
+    while (!m_AusWeg.empty() && m_AusWeg.front().Da <= jetzt) {
+        da.append(static_cast<char>(m_AusWeg.front().Byte));
+        m_AusWeg.pop_front();
+    }
+    const char *p = da.constData();
+    qsizetype rest = da.size();
+    int versuche = 0;
+    while (rest > 0 && versuche < 200 && m_Master >= 0) {
+        const ssize_t n = ::write(m_Master, p, size_t(rest));
+        if (n > 0) {
+            p += n;
+            rest -= n;
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
+        } else {
+            ++versuche;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+}
+
 void ControllerSimulator::Schleife()
 {
+    using namespace std::chrono;
     while (m_Laeuft) {
         int fd;
+        nanoseconds warten = milliseconds(2);
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             fd = m_Master;
+            if (m_Opt.Baud > 0) {
+                // Wake when the next byte has crossed the wire.
+                const auto jetzt = Uhr::now();
+                if (!m_EinWeg.empty())
+                    warten = std::min<nanoseconds>(warten, m_EinWeg.front().Da - jetzt);
+                if (!m_AusWeg.empty())
+                    warten = std::min<nanoseconds>(warten, m_AusWeg.front().Da - jetzt);
+                warten = std::max<nanoseconds>(warten, nanoseconds(0));
+            }
         }
         if (fd < 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(milliseconds(5));
             continue;
         }
         pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, 2);
+        int r;
+        if (m_Opt.Baud > 0 && warten < microseconds(200)) {
+            // Too short to sleep precisely: the wire's timing is what a bench measures.
+            r = ::poll(&p, 1, 0);
+        } else {
+            const timespec ts{0, static_cast<long>(warten.count())};
+            r = ::ppoll(&p, 1, &ts, nullptr);
+        }
         std::lock_guard<std::mutex> lock(m_Mutex);
         if (m_Master < 0)
             continue;
+        const auto jetzt = Uhr::now();
         if (r > 0 && (p.revents & POLLIN)) {
             unsigned char puffer[4096];
             const ssize_t n = ::read(m_Master, puffer, sizeof puffer);
             for (ssize_t i = 0; i < n; ++i) {
-                m_Roh.append(static_cast<char>(puffer[i]));
-                ByteVerarbeiten(puffer[i]);
+                if (m_Opt.Baud > 0) {
+                    m_EinFrei = std::max(m_EinFrei, jetzt) + ByteZeit();
+                    m_EinWeg.push_back({m_EinFrei, puffer[i]});
+                } else {
+                    Empfangen(puffer[i]);
+                }
             }
-            m_Cv.notify_all();
         }
-        const auto jetzt = Uhr::now();
+        while (!m_EinWeg.empty() && m_EinWeg.front().Da <= jetzt) {
+            const unsigned char b = m_EinWeg.front().Byte;
+            m_EinWeg.pop_front();
+            Empfangen(b);
+        }
+        m_Cv.notify_all();
         // Due scheduled actions, in time order; an action may schedule more.
         for (;;) {
             auto it = std::min_element(m_Geplant.begin(), m_Geplant.end(),
@@ -157,6 +233,7 @@ void ControllerSimulator::Schleife()
                 PositionSenden();
             m_LetzteAusgabe = jetzt;
         }
+        AusgangSchieben(Uhr::now());
     }
 }
 
@@ -164,6 +241,15 @@ void ControllerSimulator::Schreiben(const QByteArray &daten)
 {
     if (m_Schweigen || m_Master < 0)
         return;
+    if (m_Opt.Baud > 0) {
+        // Each byte reaches the program once it has crossed the wire.
+        for (const char c : daten) {
+            m_AusFrei = std::max(m_AusFrei, Uhr::now()) + ByteZeit();
+            m_AusWeg.push_back({m_AusFrei, static_cast<unsigned char>(c)});
+        }
+        m_LetzteAusgabe = Uhr::now();
+        return;
+    }
     const char *p = daten.constData();
     qsizetype rest = daten.size();
     int versuche = 0;
@@ -285,7 +371,7 @@ void ControllerSimulator::BefehlAusfuehren(const QByteArray &zeile)
         return;
     }
     if (zeile.startsWith(">P")) {
-        m_Spindel = zeile.mid(2).toInt();
+        SpindelSetzen(zeile.mid(2).toInt());
         return;
     }
     if (zeile.startsWith('>') && zeile.size() >= 3) {
@@ -427,10 +513,29 @@ void ControllerSimulator::AuftragFertig()
     }
 }
 
+void ControllerSimulator::SpindelSetzen(int prozent)
+{
+    const bool warAn = m_Spindel > 0;
+    m_Spindel = prozent;
+    if (!m_Opt.SpindelEingaenge || warAn == (prozent > 0))
+        return;
+    if (prozent > 0) {
+        Schreiben("<F1\r\n");
+        Spaeter(m_Opt.HochlaufMs, [this] {
+            if (m_Spindel > 0)
+                Schreiben("<D1\r\n");
+        });
+    } else {
+        Schreiben("<F0,D0\r\n");
+    }
+}
+
 void ControllerSimulator::EchtzeitCode(int code)
 {
     switch (code) {
-    case 133: // reset: stop, forget the queue, leave any alarm
+    case 133: // reset: stop, forget the queue, leave any alarm, spindle and coolant off
+        m_Kuehlung = 0;
+        SpindelSetzen(0);
         m_Auftraege.clear();
         m_InArbeit = false;
         m_Gehalten = false;
@@ -648,6 +753,8 @@ void ControllerSimulator::Schweigen(bool an)
 void ControllerSimulator::LeitungSchliessen()
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    m_EinWeg.clear();
+    m_AusWeg.clear();
     if (m_Master >= 0)
         ::close(m_Master);
     if (m_SlaveHalten >= 0)

@@ -36,6 +36,13 @@ public:
         int32_t MessLaengeUm = 12345; // tool length reported by "%K"
         bool MessLaengeMelden = true;
         bool PositionMelden = true; // "%M" records after moves and with keep-alives
+        // Bits per second on the wire in both directions (0: no limit); each
+        // byte takes 11 bits (8N2 with its start bit).
+        int Baud = 0;
+        // The spindle-running input ("F") follows the spindle at once, the
+        // speed-reached input ("D") after HochlaufMs.
+        bool SpindelEingaenge = false;
+        int HochlaufMs = 200;
     };
 
     ControllerSimulator();
@@ -45,6 +52,9 @@ public:
     // Opens the pty pair and starts answering; false when no pty is available.
     bool Starten();
     void Stoppen();
+    // A new pseudo-terminal in place of the old one (after LeitungSchliessen);
+    // the controller's state stays. PtyPfad() names the new one.
+    bool NeuOeffnen();
     QString PtyPfad() const { return m_SlavePfad; }
 
     // What the program sent: command lines without their CR, real-time codes
@@ -116,6 +126,11 @@ private:
     void Antworten(const QByteArray &zeile); // a reply to a command line, delayed when asked
     void Schreiben(const QByteArray &daten);  // raw output unless silent
     void Spaeter(int ms, std::function<void()> aktion);
+    bool PtyOeffnen();
+    void SpindelSetzen(int prozent);
+    void Empfangen(unsigned char b);
+    void AusgangSchieben(std::chrono::steady_clock::time_point jetzt);
+    std::chrono::nanoseconds ByteZeit() const;
     void AuftragStarten();
     void AuftragFertig();
     void StatusSenden();
@@ -165,4 +180,15 @@ private:
     bool m_OhneAntwort = false;
     bool m_Schweigen = false;
     bool m_DeckelKlemmt = false;
+
+    // The wire under a byte-rate limit: bytes with the moment they have crossed.
+    struct Unterwegs
+    {
+        Uhr::time_point Da;
+        unsigned char Byte;
+    };
+    std::deque<Unterwegs> m_EinWeg;  // program -> controller
+    std::deque<Unterwegs> m_AusWeg;  // controller -> program
+    Uhr::time_point m_EinFrei;       // when the incoming wire is free again
+    Uhr::time_point m_AusFrei;
 };

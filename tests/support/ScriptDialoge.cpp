@@ -1,5 +1,7 @@
 #include "support/ScriptDialoge.h"
 
+#include <vector>
+
 namespace {
 ScriptDialoge *g_Aktiv = nullptr;
 }
@@ -28,8 +30,14 @@ void ScriptDialoge::Leeren()
     SpeichernAntworten.clear();
     OrdnerAntworten.clear();
     MenuAntworten.clear();
+    AltWkzAntworten.clear();
     Meldungen.clear();
     Menus.clear();
+    MenuBaeume.clear();
+    Dokumente.clear();
+    DokumentOeffnenGelingt = true;
+    Gezogen.clear();
+    AltWkzListen.clear();
 }
 
 bool ScriptDialoge::Meldung(const QString &titel, const QString &text, const QString &aktion,
@@ -60,4 +68,53 @@ int ScriptDialoge::PopupMenu(const QStringList &eintraege, const QPoint &)
 {
     Menus.append(eintraege);
     return MenuAntworten.isEmpty() ? -1 : MenuAntworten.dequeue();
+}
+
+namespace {
+void Flach(const std::vector<MenuEintrag> &eintraege, QStringList &texte)
+{
+    for (const MenuEintrag &e : eintraege) {
+        texte << e.Text;
+        Flach(e.Unter, texte);
+    }
+}
+
+// Whether a user could choose the entry with this tag.
+bool Waehlbar(const std::vector<MenuEintrag> &eintraege, int32_t tag)
+{
+    for (const MenuEintrag &e : eintraege) {
+        if (e.Unter.empty() && e.Text != "-" && !e.Gesperrt && e.Tag == tag)
+            return true;
+        if (Waehlbar(e.Unter, tag))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+int32_t ScriptDialoge::MenuWahl(const std::vector<MenuEintrag> &eintraege, const QPoint &)
+{
+    QStringList texte;
+    Flach(eintraege, texte);
+    Menus.append(texte);
+    MenuBaeume.append(eintraege);
+    if (MenuAntworten.isEmpty())
+        return -1;
+    const int32_t tag = MenuAntworten.dequeue();
+    return Waehlbar(eintraege, tag) ? tag : -1;
+}
+
+bool ScriptDialoge::DokumentOeffnen(const QString &pfad)
+{
+    Dokumente << pfad;
+    return DokumentOeffnenGelingt;
+}
+
+void ScriptDialoge::TextZiehen(QWidget *, const QString &text)
+{
+    Gezogen << text;
+int32_t ScriptDialoge::AltWkz(const QString &liste)
+{
+    AltWkzListen.append(liste);
+    return AltWkzAntworten.isEmpty() ? 0 : AltWkzAntworten.dequeue();
 }

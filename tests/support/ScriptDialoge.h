@@ -24,10 +24,16 @@ public:
     QQueue<QStringList> DateiAntworten; // open dialogs
     QQueue<QString> SpeichernAntworten;
     QQueue<QString> OrdnerAntworten;
-    QQueue<int> MenuAntworten;
+    QQueue<int> MenuAntworten; // PopupMenu: the index; MenuWahl: the tag
 
     QList<GezeigteMeldung> Meldungen;
-    QList<QStringList> Menus;
+    QList<QStringList> Menus; // every menu's entry texts, submenus flattened in order
+    QList<std::vector<MenuEintrag>> MenuBaeume; // the menus of MenuWahl as built
+    QStringList Dokumente; // documents opened
+    bool DokumentOeffnenGelingt = true;
+    QStringList Gezogen; // texts dragged
+    QQueue<int32_t> AltWkzAntworten; // none queued keeps the import's first tool
+    QStringList AltWkzListen;
 
     void Leeren();
 
@@ -38,4 +44,8 @@ public:
     QString DateiSpeichern(const QString &titel, const QString &vorschlag, const QString &filter) override;
     QString OrdnerWaehlen(const QString &titel, const QString &ordner) override;
     int PopupMenu(const QStringList &eintraege, const QPoint &pos) override;
+    int32_t MenuWahl(const std::vector<MenuEintrag> &eintraege, const QPoint &pos) override;
+    bool DokumentOeffnen(const QString &pfad) override;
+    void TextZiehen(QWidget *quelle, const QString &text) override;
+    int32_t AltWkz(const QString &liste) override;
 };

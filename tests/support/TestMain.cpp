@@ -1,12 +1,24 @@
 // Test main shared by every test executable: a QApplication on the offscreen
-// platform with the program's font substitutions, and Qt's dialogs replaced by
-// the scripted seam so nothing can block on a modal dialog.
+// platform with the program's font substitutions, Qt's dialogs replaced by the
+// scripted seam so nothing can block on a modal dialog, and every global reset
+// before the first test and after each one.
 
 #include "platform/Schriften.h"
+#include "support/GlobaleZuruecksetzen.h"
 #include "support/ScriptDialoge.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+class Zuruecksetzer : public ::testing::EmptyTestEventListener
+{
+    // Runs after the fixture's TearDown and destructor.
+    void OnTestEnd(const ::testing::TestInfo &) override { GlobaleZuruecksetzen(); }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,7 +28,10 @@ int main(int argc, char **argv)
     ScriptDialoge skript;
     DialogeSetzen(&skript);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Zuruecksetzer);
+    GlobaleZuruecksetzen();
     const int rc = RUN_ALL_TESTS();
+    GlobaleZuruecksetzen();
     DialogeSetzen(nullptr);
     return rc;
 }

@@ -1,6 +1,7 @@
 // Property checks on generated pockets with islands: the tracks stay inside the
 // outline and outside the islands by the tool radius, and they pass exactly
-// the raster cells that are to be cleared.
+// the raster cells that are to be cleared. The same for generated rasters whose
+// rows have lone cells above and below them.
 
 #include "KonturGenerator.h"
 #include "TascheFixture.h"
@@ -122,3 +123,41 @@ INSTANTIATE_TEST_SUITE_P(Taschen, TascheEigenschaften,
                              return std::string(info.param.typ == 6 ? "Laser" : "Fraeser") +
                                     (info.param.modus == 2 ? "MitInseln" : "Komplett");
                          });
+
+TEST(TascheRasterEigenschaften, LoneCellsAboveAndBelowRowsAreCleared)
+{
+    std::mt19937 zufall(31);
+    auto zahl = [&](int32_t von, int32_t bis) { return std::uniform_int_distribution<int32_t>(von, bis)(zufall); };
+    int einsame = 0;
+    for (int runde = 0; runde < 1500; ++runde) {
+        std::vector<Lauf> laeufe;
+        const int32_t unten = 8, oben = zahl(10, 22);
+        for (int32_t r = unten; r <= oben; ++r)
+            for (int n = zahl(0, 2); n > 0; --n) {
+                const int32_t von = zahl(4, 30);
+                laeufe.push_back({r, von, von + zahl(0, 12)});
+            }
+        ClassTasche t;
+        TascheAusLaeufen(t, 48, 32, laeufe);
+        auto offen = [&](int32_t c, int32_t r) { return t.TascheMatrix.Wert(c, r) == ZelleOffen; };
+        // Single cells next to a run in the row above or below, alone in their own row.
+        for (int n = zahl(1, 4); n > 0 && !laeufe.empty(); --n) {
+            const Lauf &l = laeufe[static_cast<size_t>(zahl(0, static_cast<int32_t>(laeufe.size()) - 1))];
+            const int32_t c = zahl(l.Von, l.Bis);
+            const int32_t r = l.Row + (zahl(0, 1) == 0 ? -1 : 1);
+            if (offen(c - 1, r) || offen(c, r) || offen(c + 1, r))
+                continue;
+            t.TascheMatrix(c, r).Wert = ZelleOffen;
+            ++einsame;
+        }
+        Zellen soll;
+        for (int32_t r = 0; r <= t.MaxRow; ++r)
+            for (int32_t c = 0; c <= t.MaxCol; ++c)
+                if (offen(c, r))
+                    soll.insert({c, r});
+
+        t.BahnenBerechnen(false);
+        ASSERT_EQ(Bedeckt(t), soll) << "round " << runde;
+    }
+    EXPECT_GT(einsame, 1500);
+}

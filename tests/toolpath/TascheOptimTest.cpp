@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using Punkte = std::vector<PosStruct>;
@@ -56,50 +57,146 @@ TEST(TascheOptim, VerticalRunsLoseInnerPoints)
 {
     struct Fall
     {
+        const char *name;
         Punkte vorher, nachher;
+        std::vector<Punkte> andere; // further tracks, left as they are
     };
+    const Punkte zeile2{{0, 2}, {5, 2}};
     const std::vector<Fall> faelle = {
-        {{{3, 0}, {3, 1}, {3, 2}, {3, 3}}, {{3, 0}, {3, 3}}},
-        {{{3, 0}, {3, 2}, {3, 1}}, {{3, 0}, {3, 1}}},
-        {{{3, 0}, {3, 0}, {3, 1}}, {{3, 0}, {3, 0}, {3, 1}}},
-        {{{3, 0}, {3, 1}}, {{3, 0}, {3, 1}}},
-        {{{0, 0}, {3, 0}, {3, 1}, {3, 2}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, {{0, 0}, {3, 0}, {3, 2}, {0, 2}, {0, 5}}},
-        {{{0, 0}, {5, 0}, {5, 1}, {0, 1}}, {{0, 0}, {5, 0}, {5, 1}, {0, 1}}},
+        {"run in one column", {{3, 0}, {3, 1}, {3, 2}, {3, 3}}, {{3, 0}, {3, 3}}, {}},
+        {"middle point beyond the end", {{3, 0}, {3, 2}, {3, 1}}, {{3, 0}, {3, 1}}, {zeile2}},
+        {"repeated point blocks", {{3, 0}, {3, 0}, {3, 1}}, {{3, 0}, {3, 0}, {3, 1}}, {}},
+        {"two points", {{3, 0}, {3, 1}}, {{3, 0}, {3, 1}}, {}},
+        {"runs in two columns",
+         {{0, 0}, {3, 0}, {3, 1}, {3, 2}, {0, 2}, {0, 3}, {0, 4}, {0, 5}},
+         {{0, 0}, {3, 0}, {3, 2}, {0, 2}, {0, 5}},
+         {}},
+        {"rows only", {{0, 0}, {5, 0}, {5, 1}, {0, 1}}, {{0, 0}, {5, 0}, {5, 1}, {0, 1}}, {}},
+        // Cells that no other track passes keep the excursion to them.
+        {"excursion up to its only visit", {{3, 0}, {3, 2}, {3, 1}}, {{3, 0}, {3, 2}, {3, 1}}, {}},
+        {"excursion down to its only visit", {{3, 2}, {3, 0}, {3, 1}}, {{3, 2}, {3, 0}, {3, 1}}, {}},
+        {"end cell visited, the one before not", {{3, 0}, {3, 3}, {3, 1}}, {{3, 0}, {3, 3}, {3, 1}}, {{{3, 3}}}},
+        {"both cells on a column elsewhere", {{3, 0}, {3, 3}, {3, 1}}, {{3, 0}, {3, 1}}, {{{3, 2}, {3, 4}}}},
+        {"visited later on the same track",
+         {{3, 0}, {3, 2}, {3, 1}, {6, 1}, {6, 2}, {0, 2}},
+         {{3, 0}, {3, 1}, {6, 1}, {6, 2}, {0, 2}},
+         {}},
+        {"visited by a lone point", {{3, 1}, {3, 2}, {3, 0}}, {{3, 1}, {3, 0}}, {{{3, 2}}}},
     };
     for (const auto &f : faelle) {
         ClassTasche t;
-        Setzen(t, {f.vorher});
+        std::vector<Punkte> alle{f.vorher};
+        alle.insert(alle.end(), f.andere.begin(), f.andere.end());
+        Setzen(t, alle);
         t.FrsbahnOptimVert();
-        EXPECT_EQ(t.CFrsBahn[0]->Pos, f.nachher);
+        EXPECT_EQ(t.CFrsBahn[0]->Pos, f.nachher) << f.name;
+        for (size_t i = 0; i < f.andere.size(); ++i)
+            EXPECT_EQ(t.CFrsBahn[i + 1]->Pos, f.andere[i]) << f.name;
     }
 }
 
 TEST(TascheOptim, VerticalRunsMatchARescanFromTheStart)
 {
     // The removal goes on near where it removed; starting over at the first
-    // point after every removal must give the same track.
-    auto vonVorn = [](Punkte pos) {
-        for (size_t i = 0; i + 2 < pos.size();) {
-            const auto &a = pos[i], &b = pos[i + 1], &c = pos[i + 2];
-            if (a.X == b.X && b.X == c.X && a.Y != b.Y && b.Y != c.Y && a.Y != c.Y) {
-                pos.erase(pos.begin() + static_cast<ptrdiff_t>(i) + 1);
-                i = 0;
-            } else {
+    // point after every removal, and removing only where the tracks then still
+    // pass every cell they passed, must give the same tracks.
+    auto vonVorn = [](std::vector<Punkte> bahnen) {
+        ClassTasche probe;
+        auto bedeckt = [&] {
+            Setzen(probe, bahnen);
+            return Bedeckt(probe);
+        };
+        for (auto &pos : bahnen)
+            for (size_t i = 0; i + 2 < pos.size();) {
+                const auto a = pos[i], b = pos[i + 1], c = pos[i + 2];
+                if (a.X == b.X && b.X == c.X && a.Y != b.Y && b.Y != c.Y && a.Y != c.Y) {
+                    const Zellen vorher = bedeckt();
+                    pos.erase(pos.begin() + static_cast<ptrdiff_t>(i) + 1);
+                    if (bedeckt() == vorher) {
+                        i = 0;
+                        continue;
+                    }
+                    pos.insert(pos.begin() + static_cast<ptrdiff_t>(i) + 1, b);
+                }
                 ++i;
             }
-        }
-        return pos;
+        return bahnen;
     };
     std::mt19937 zufall(7);
     std::uniform_int_distribution<int32_t> wert(0, 3);
+    auto entfernbar = [](const std::vector<Punkte> &bahnen) {
+        for (const auto &pos : bahnen)
+            for (size_t i = 0; i + 2 < pos.size(); ++i) {
+                const auto a = pos[i], b = pos[i + 1], c = pos[i + 2];
+                if (a.X == b.X && b.X == c.X && a.Y != b.Y && b.Y != c.Y && a.Y != c.Y)
+                    return true;
+            }
+        return false;
+    };
+    int entfernt = 0, behalten = 0;
     for (int n = 0; n < 2000; ++n) {
-        Punkte pos;
-        for (int i = 0; i < 12; ++i)
-            pos.push_back({wert(zufall) / 3, wert(zufall)});
+        std::vector<Punkte> bahnen(1 + n % 3);
+        for (auto &pos : bahnen)
+            for (int i = 0; i < 12; ++i)
+                pos.push_back({wert(zufall) / 3, wert(zufall)});
         ClassTasche t;
-        Setzen(t, {pos});
+        Setzen(t, bahnen);
+        const Zellen vorher = Bedeckt(t);
         t.FrsbahnOptimVert();
-        ASSERT_EQ(t.CFrsBahn[0]->Pos, vonVorn(pos));
+        const auto erwartet = vonVorn(bahnen);
+        ASSERT_EQ(Bahnen(t), erwartet) << n;
+        ASSERT_EQ(Bedeckt(t), vorher) << n;
+        entfernt += erwartet != bahnen;
+        behalten += entfernbar(erwartet);
+    }
+    // The draw must have had removals as well as excursions kept for their cells.
+    EXPECT_GT(entfernt, 100);
+    EXPECT_GT(behalten, 100);
+}
+
+// Lone cells above and below a row are folded into the row's track as
+// excursions; the thinning of vertical runs must not take them out again.
+TEST(TascheOptim, FoldedLoneCellsStayOnATrack)
+{
+    struct Fall
+    {
+        const char *name;
+        std::vector<Lauf> laeufe;
+        PosStruct einsam; // the lone cell
+        Punkte umweg;     // a track holds these points in a row after the fold
+    };
+    const std::vector<Fall> faelle = {
+        {"lone cell above a row's stub",
+         {{20, 13, 13}, {21, 13, 21}, {22, 13, 13}, {23, 10, 12}, {23, 17, 18}, {24, 10, 18}},
+         {13, 22},
+         {{13, 20}, {13, 20}, {13, 21}, {13, 22}, {13, 21}, {21, 21}}},
+        {"lone cell below a row",
+         {{20, 10, 13}, {20, 18, 18}, {21, 8, 18}, {21, 21, 22}, {22, 14, 24}, {23, 8, 8}, {24, 8, 13}},
+         {18, 20},
+         {{18, 21}, {18, 20}, {18, 21}}},
+    };
+    for (const auto &f : faelle) {
+        ClassTasche t;
+        TascheAusLaeufen(t, 40, 30, f.laeufe);
+        Zellen offen;
+        for (const auto &l : f.laeufe)
+            for (int32_t c = l.Von; c <= l.Bis; ++c)
+                offen.insert({c, l.Row});
+        t.MatrixFrsBahn();
+        t.FrsbahnOptimPunkte();
+        bool gefaltet = false;
+        for (const auto &b : t.CFrsBahn)
+            gefaltet |= std::search(b->Pos.begin(), b->Pos.end(), f.umweg.begin(), f.umweg.end()) != b->Pos.end();
+        EXPECT_TRUE(gefaltet) << f.name;
+        ASSERT_TRUE(Bedeckt(t).contains({f.einsam.X, f.einsam.Y})) << f.name;
+        t.FrsbahnOptimVert();
+        EXPECT_TRUE(Bedeckt(t).contains({f.einsam.X, f.einsam.Y})) << f.name;
+
+        // The whole calculation from the raster on.
+        ClassTasche ganz;
+        TascheAusLaeufen(ganz, 40, 30, f.laeufe);
+        ganz.BahnenBerechnen(false);
+        EXPECT_EQ(Bedeckt(ganz), offen) << f.name;
     }
 }
 

@@ -12,8 +12,7 @@
 
 void ClassGruppe::DatenAnzeigen(bool b) const
 {
-    if (PrjPanels.GrpDatenAnzeigen)
-        PrjPanels.GrpDatenAnzeigen(b);
+    UiRuf(PrjPanels.GrpDatenAnzeigen, b);
 }
 
 void ClassGruppe::Verschieben(int32_t dx, int32_t dy)
@@ -145,8 +144,7 @@ void ClassGruppe::Refresh()
     if (AktPrj)
         AktPrj->RefreshTaschen();
     DatenAnzeigen(true);
-    if (PrjPanels.ZeichnungAktualisieren)
-        PrjPanels.ZeichnungAktualisieren();
+    UiRuf(PrjPanels.ZeichnungAktualisieren);
     if (AktPrj)
         AktPrj->TesteProjekt();
 }
@@ -202,10 +200,10 @@ void ClassGruppe::DictErstellen() const
     DictPrj.Set(g + "_SpF", IstSpezFkt);
     DictPrj.Set(g + "_WNr", WkzNr);
     DictPrj.Set("Grp_End_" + n, "---");
-    if ((IstSpezFkt == 1 || IstSpezFkt == 2) && PrjPanels.MensurDictErstellen)
-        PrjPanels.MensurDictErstellen(IstSpezFkt);
-    else if (IstSpezFkt == 3 && PrjPanels.GitHalsDictErstellen)
-        PrjPanels.GitHalsDictErstellen();
+    if (IstSpezFkt == 1 || IstSpezFkt == 2)
+        UiRuf(PrjPanels.MensurDictErstellen, IstSpezFkt);
+    else if (IstSpezFkt == 3)
+        UiRuf(PrjPanels.GitHalsDictErstellen);
 }
 
 void ClassGruppe::DictAuslesen()
@@ -227,7 +225,7 @@ void ClassGruppe::DictAuslesen()
             if (AktPrj && AktPrj->CGrpMens)
                 AktPrj->CGrpMens->GrpNr = nr;
         }
-    } else if (IstSpezFkt == 3 && PrjPanels.GitHalsDictAuslesen) {
-        PrjPanels.GitHalsDictAuslesen();
+    } else if (IstSpezFkt == 3) {
+        UiRuf(PrjPanels.GitHalsDictAuslesen);
     }
 }

@@ -176,10 +176,10 @@ void ClassNutzen::AnzeigenNutzenPrj(Grafik &g, int32_t ofsX, int32_t ofsY, uint3
     if (!AktPrj)
         return;
     const int32_t spf = AktPrj->HatSpezFkt;
-    if ((spf == 1 || spf == 2) && PrjPanels.MensurNachZeichnen)
-        PrjPanels.MensurNachZeichnen(g, AddWrap(ofsX, XP), AddWrap(ofsY, YP));
-    else if (spf == 3 && PrjPanels.GitHalsZeichnen)
-        PrjPanels.GitHalsZeichnen(AddWrap(ofsX, XP), AddWrap(ofsY, YP), false);
+    if (spf == 1 || spf == 2)
+        UiRuf(PrjPanels.MensurNachZeichnen, g, AddWrap(ofsX, XP), AddWrap(ofsY, YP));
+    else if (spf == 3)
+        UiRuf(PrjPanels.GitHalsZeichnen, AddWrap(ofsX, XP), AddWrap(ofsY, YP), false);
     g.SetPenSize(1);
     for (const auto &p : AktPrj->ClsPfad)
         if (p && (p->IstSpezFkt < 1 || p->IstSpezFkt > 4))
@@ -217,10 +217,10 @@ void ClassNutzen::AnzeigenNutzenSpot(Grafik &g, bool mitPfeilen) const
     g.FillRectangle(px - 3.0, py - 3.0, 7, 7);
     if (mitPfeilen && Spot >= 1) {
         g.SetDrawingColor(Schwarz);
-        if ((Spot & 1) && NutzenPfeilHoriz)
-            NutzenPfeilHoriz(g, px, py + 13);
-        if ((Spot & 2) && NutzenPfeilVert)
-            NutzenPfeilVert(g, px - 13, py);
+        if (Spot & 1)
+            UiRuf(PrjPanels.NutzenPfeilHoriz, g, px, py + 13);
+        if (Spot & 2)
+            UiRuf(PrjPanels.NutzenPfeilVert, g, px - 13, py);
     }
     g.RestoreState();
 }

@@ -19,8 +19,7 @@ namespace {
 
 void Zeichnen()
 {
-    if (PrjPanels.ZeichnungAktualisieren)
-        PrjPanels.ZeichnungAktualisieren();
+    UiRuf(PrjPanels.ZeichnungAktualisieren);
 }
 
 } // namespace
@@ -54,10 +53,32 @@ void AktGruppeSuchen()
         AktGrp.reset();
         return;
     }
-    for (const auto &g : AktPrj->ClsGrp)
-        if (g == AktGrp)
-            return;
-    AktGrp = AktPrj->ClsGrp.front();
+    const auto &gruppen = AktPrj->ClsGrp;
+    if (!AktGrp || std::find(gruppen.begin(), gruppen.end(), AktGrp) == gruppen.end())
+        AktGrp = gruppen.front();
+    // A group without paths in a project without paths still needs a current path.
+    auto ersterPfad = [](const ClassGruppe &g) -> std::shared_ptr<ClassPfad> {
+        const auto &pfade = AktPrj->ClsPfad;
+        const int32_t i = g.SucheErstenPfad();
+        if (i >= 0 && static_cast<size_t>(i) < pfade.size() && pfade[static_cast<size_t>(i)])
+            return pfade[static_cast<size_t>(i)];
+        return std::make_shared<ClassPfad>();
+    };
+    if (AktGrp->IstSpezFkt != 0) {
+        // The generators' groups are edited on their own pages, not here.
+        const auto normal = std::find_if(gruppen.begin(), gruppen.end(),
+                                         [](const auto &g) { return g && g->IstSpezFkt == 0; });
+        if (normal != gruppen.end()) {
+            AktGrp = *normal;
+            AktPfad = ersterPfad(*AktGrp);
+            Zeichnen();
+        }
+    } else if (!AktPfad || AktPfad->GrpNr != AktGrp->GrpNr) {
+        AktPfad = ersterPfad(*AktGrp);
+    }
+    AktGrp->DatenAnzeigen(true);
+    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
+        PrjPanels.PfadDatenAnzeigen(true);
 }
 
 ClassPrj::ClassPrj()
@@ -132,8 +153,7 @@ void ClassPrj::SpiegelnDrehen(int32_t code)
         GroesseX(GroesseY());
         GroesseY(x);
     }
-    if (PrjPanels.NutzenLoeschen)
-        PrjPanels.NutzenLoeschen();
+    UiRuf(PrjPanels.NutzenLoeschen);
 }
 
 void ClassPrj::Verschieben(int32_t dx, int32_t dy)
@@ -245,8 +265,8 @@ void ClassPrj::BerechneFraesBahnen(bool)
             continue;
         if (g->IstSpezFkt == 0)
             g->BerechneFraesbahnen();
-        else if ((g->IstSpezFkt == 1 || g->IstSpezFkt == 2) && PrjPanels.MensurDatenAnzeigen)
-            PrjPanels.MensurDatenAnzeigen();
+        else if (g->IstSpezFkt == 1 || g->IstSpezFkt == 2)
+            UiRuf(PrjPanels.MensurDatenAnzeigen);
     }
     for (const auto &t : ClsText)
         if (t)
@@ -272,8 +292,7 @@ void ClassPrj::Refresh()
 void ClassPrj::DatenAenderung()
 {
     ZeichnenFrei = false;
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
     PrjGeaendert(true);
     ZeichnenFrei = true;
     Zeichnen();
@@ -286,8 +305,7 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
     WkzBereichErmitteln();
     if (AktGrp)
         AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
     if (AktPfad)
         AktPfad->BerechneFrsBahn();
     RefreshTaschen();
@@ -300,8 +318,7 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
 
 void ClassPrj::TesteProjekt() const
 {
-    if (PrjPanels.TesteProjekt)
-        PrjPanels.TesteProjekt();
+    UiRuf(PrjPanels.TesteProjekt);
 }
 
 // Tool areas
@@ -335,8 +352,7 @@ void ClassPrj::WkzBereichErmitteln()
     if (k < 0 || k > LastBereich())
         k = 0;
     CAktWB = ClsWkzBereich[static_cast<size_t>(k)];
-    if (PrjPanels.WkzBereichListe)
-        PrjPanels.WkzBereichListe(LastBereich() + 1, k);
+    UiRuf(PrjPanels.WkzBereichListe, LastBereich() + 1, k);
     if (PrjPanels.GruppenListe) {
         QStringList namen;
         for (const auto &g : ClsGrp)
@@ -359,10 +375,10 @@ void ClassPrj::WkzVerwendet()
         if (t && t->CWkz)
             t->CWkz->Verwendet = true;
     std::shared_ptr<ClassWkz> spez;
-    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjPanels.MensurWkz)
-        spez = PrjPanels.MensurWkz();
-    else if (HatSpezFkt == 3 && PrjPanels.GitHalsWkz)
-        spez = PrjPanels.GitHalsWkz();
+    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+        spez = UiRuf(PrjPanels.MensurWkz);
+    else if (HatSpezFkt == 3)
+        spez = UiRuf(PrjPanels.GitHalsWkz);
     if (spez)
         spez->Verwendet = true;
 }
@@ -378,8 +394,8 @@ void ClassPrj::WkzNrAendern(int32_t alt, int32_t neu)
     for (const auto &t : ClsText)
         if (t && t->WkzNr() == alt)
             t->WkzNr(neu);
-    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjPanels.MensurWkzNr)
-        PrjPanels.MensurWkzNr(neu);
+    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+        UiRuf(PrjPanels.MensurWkzNr, neu);
     else if (HatSpezFkt == 3 && CGrpMens)
         CGrpMens->WkzNr = neu;
 }
@@ -399,24 +415,19 @@ PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj)
 
 void ClassPrj::DatenAnzeigen()
 {
-    if (PrjPanels.PrjWerteAnzeigen)
-        PrjPanels.PrjWerteAnzeigen(PrjAnzeigeWerteBerechnen(*this));
+    UiRuf(PrjPanels.PrjWerteAnzeigen, PrjAnzeigeWerteBerechnen(*this));
     DrehOffsetX = {0, GroesseY(), GroesseX(), 0};
     DrehOffsetY = {0, 0, GroesseY(), GroesseX()};
-    if (PrjPanels.ProjektDatenAnzeigen)
-        PrjPanels.ProjektDatenAnzeigen();
-    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjPanels.MensurDatenAnzeigen)
-        PrjPanels.MensurDatenAnzeigen();
-    else if (HatSpezFkt == 3 && PrjPanels.GitHalsDatenAnzeigen)
-        PrjPanels.GitHalsDatenAnzeigen(false);
+    UiRuf(PrjPanels.ProjektDatenAnzeigen);
+    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+        UiRuf(PrjPanels.MensurDatenAnzeigen);
+    else if (HatSpezFkt == 3)
+        UiRuf(PrjPanels.GitHalsDatenAnzeigen, false);
     if (AktGrp)
         AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.NutzenDatenAnzeigen)
-        PrjPanels.NutzenDatenAnzeigen();
-    if (PrjPanels.GrafikDatenAnzeigen)
-        PrjPanels.GrafikDatenAnzeigen();
-    if (PrjPanels.SpezFktButAnzeigen)
-        PrjPanels.SpezFktButAnzeigen(true);
+    UiRuf(PrjPanels.NutzenDatenAnzeigen);
+    UiRuf(PrjPanels.GrafikDatenAnzeigen);
+    UiRuf(PrjPanels.SpezFktButAnzeigen, true);
     TesteProjekt();
 }
 
@@ -466,8 +477,7 @@ int32_t ClassPrj::LetzterTextVonWkz(int32_t wkzNr) const
 
 void ClassPrj::TextVorhanden() const
 {
-    if (PrjPanels.TextGrpEnable)
-        PrjPanels.TextGrpEnable(LastText() >= 0);
+    UiRuf(PrjPanels.TextGrpEnable, LastText() >= 0);
 }
 
 int32_t ClassPrj::TextGruppeErmitteln(int32_t wkzNr) const
@@ -528,13 +538,11 @@ void ClassPrj::LoescheText(int32_t i)
         AktText = std::make_shared<ClassText>();
     else
         AktText = ClsText.back();
-    if (PrjPanels.TextDatenAnzeigen)
-        PrjPanels.TextDatenAnzeigen(true);
+    UiRuf(PrjPanels.TextDatenAnzeigen, true);
     NummeriereTexte();
     NummerierePfade();
     NummeriereGruppen();
-    if (PrjPanels.TextSortieren)
-        PrjPanels.TextSortieren();
+    UiRuf(PrjPanels.TextSortieren);
     PrjGeaendert(true);
     TextVorhanden();
     MinMaxErmitteln();
@@ -590,4 +598,14 @@ PosStruct ClassPrj::NullpunktTeachPos()
     const PosStruct q = NullpNutzPos(-1);
     const auto &mp = AktPrj ? AktPrj->MatPos : MatPos;
     return {AddWrap(q.X, mp[0]), AddWrap(q.Y, mp[1])};
+}
+
+void AktPfadDatenAnzeigen(bool zeigen)
+{
+    if (!AktPfad)
+        return;
+    if (PrjPanels.PfadDatenAnzeigen)
+        PrjPanels.PfadDatenAnzeigen(zeigen);
+    if (PrjPanels.PfadNrAnzeigen)
+        PrjPanels.PfadNrAnzeigen(zeigen);
 }

@@ -138,15 +138,33 @@ QString PerfBreiteText(int32_t perforBreite);
 // PerforBreite brought into 0..6.
 int32_t PerfBreiteIndex(int32_t perforBreite);
 
+// The project-wide values the project shows on the main window and its panels.
+struct PrjAnzeigeWerte
+{
+    QString Titel;            // the main window's caption
+    QString Beschreibung;     // the file panel's description, "~" as line breaks
+    bool BearbSeiteImport = false; // the edit panel goes to entry and page 4
+    QString PerforTiefe;      // the contour panel's depth field
+    QString PerforBreite;     // the contour panel's width button caption
+    bool TextButtons = false; // delete and convert of the text data panel
+};
 // The values DatenAnzeigen hands to the panels.
-struct PrjAnzeigeWerte;
 PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj);
 
 // The text's layout and milling boxes from its fields.
 void TextFrsBahnBerechnen(ClassText &text);
 
-// The current group again from the project's list, group 0 when it is gone.
+// The current local date and time as projects record it ("Erstellt", "Geändert").
+QString JetztText();
+
+// The current group again from the project's list (group 0 when it is gone),
+// moved on to the first ordinary group when it is a generator's group, and a
+// current path of that group; then both are shown.
 void AktGruppeSuchen();
+
+// The current path shows its data on the path panels and its number in the
+// main window's path browser; nothing without a current path.
+void AktPfadDatenAnzeigen(bool zeigen);
 
 // Mirrors or turns a text about the project (referenz 1) or the group's GrpPos.
 class ClassGruppe;

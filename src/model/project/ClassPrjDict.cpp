@@ -21,12 +21,12 @@
 #include <QStringList>
 #include <set>
 
-namespace {
-
 QString JetztText()
 {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
+
+namespace {
 
 QString Reihe(const std::array<int32_t, 5> &r)
 {
@@ -119,8 +119,7 @@ void ClassPrj::DictErstellen()
         DictPrj.Set("NPY", p.Y);
     }
     DictPrj.Set("PrjDat_End", "---");
-    if (PrjPanels.NutzenDictErstellen)
-        PrjPanels.NutzenDictErstellen();
+    UiRuf(PrjPanels.NutzenDictErstellen);
 
     DictPrj.Set("PrjWkz_Anf", "---");
     WkzVerwendet();
@@ -181,8 +180,7 @@ void ClassPrj::DictAuslesen()
     NullpunktTyp = d.Int("NPT", 0);
     if (NullpunktTyp == 9)
         NullpunktPos(PosStruct{d.Int("NPX", 0), d.Int("NPY", 0)});
-    if (PrjPanels.NutzenDictAuslesen)
-        PrjPanels.NutzenDictAuslesen();
+    UiRuf(PrjPanels.NutzenDictAuslesen);
 
     const int32_t nGrp = LetzterVorhanden(d, "G_Anz", "Grp_Anf_", "G", "_Nam");
     if (nGrp >= 0) {

@@ -1,7 +1,9 @@
 // Drawing of a group's members, the links between texts in milling order and
 // the milling order of a group's paths.
 
+#include "model/project/AnzSchalter.h"
 #include "model/project/ClassGruppe.h"
+#include "model/project/PfadZeichnen.h"
 
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
@@ -66,14 +68,16 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool fraesbahnen, bool startMarken
     if (!AktPrj || !Gr || !AktZeich)
         return;
     const bool selektiert = wkzFilter != -2 && (wkzFilter == -1 || wkzFilter == WkzNr);
+    // A generator shape handed on without its colour would take whatever
+    // colour the drawing before it left: it shows grey like the other groups.
+    if (IstSpezFkt >= 1 && IstSpezFkt <= 3 && !selektiert)
+        Gr->SetDrawingColor(Grau);
     if (IstSpezFkt == 1 || IstSpezFkt == 2) {
-        if (PrjPanels.MensurAnzeigenFraesbahnen)
-            PrjPanels.MensurAnzeigenFraesbahnen(selektiert);
+        UiRuf(PrjPanels.MensurAnzeigenFraesbahnen, selektiert);
         return;
     }
     if (IstSpezFkt == 3) {
-        if (PrjPanels.GitHalsZeichnen)
-            PrjPanels.GitHalsZeichnen(0, 0, selektiert);
+        UiRuf(PrjPanels.GitHalsZeichnen, 0, 0, selektiert);
         return;
     }
     Grafik &g = *Gr;
@@ -124,8 +128,7 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool fraesbahnen, bool startMarken
         PfadKontur(*p);
         g.SetPenSize(1);
         if (startMarken) {
-            if (PfadZeichnen.AnzeigenHotSpot)
-                PfadZeichnen.AnzeigenHotSpot(*p, false);
+            UiRuf(PfadZeichnen.AnzeigenHotSpot, *p, false);
             p->AnzeigenPerfor();
         }
     }
@@ -164,8 +167,7 @@ void ClassGruppe::NachZeichnen(Grafik &g, int32_t dx, int32_t dy) const
         return;
     }
     if (IstSpezFkt == 3) {
-        if (PrjPanels.GitHalsZeichnen)
-            PrjPanels.GitHalsZeichnen(0, 0, true);
+        UiRuf(PrjPanels.GitHalsZeichnen, 0, 0, true);
         return;
     }
     if (!AktZeich)

@@ -1,9 +1,10 @@
 #include "model/project/PrjDatenAnbinden.h"
 
 #include "model/ClassPfad.h"
+#include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/text/ClassText.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 
 namespace {
 
@@ -11,8 +12,12 @@ void NachLaden()
 {
     if (!AktPrj)
         return;
-    AktPfad = AktPrj->ClsPfad.empty() ? std::make_shared<ClassPfad>() : AktPrj->ClsPfad.back();
-    AktText = AktPrj->ClsText.empty() ? std::make_shared<ClassText>() : AktPrj->ClsText.back();
+    // A loaded or restored project opens on its first path, group and text.
+    AktPfad = AktPrj->ClsPfad.empty() ? std::make_shared<ClassPfad>() : AktPrj->ClsPfad.front();
+    AktGrp = AktPrj->ClsGrp.empty() ? nullptr : AktPrj->ClsGrp.front();
+    if (AktGrp && AktGrp->IstSpezFkt >= 1)
+        AktGruppeSuchen();
+    AktText = AktPrj->ClsText.empty() ? std::make_shared<ClassText>() : AktPrj->ClsText.front();
     AktPrj->BerechneFraesBahnen(true);
     AktPrj->RefreshTaschen();
 }

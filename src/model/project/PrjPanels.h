@@ -1,28 +1,20 @@
 #pragma once
 // What the project model needs of the panels, the drawing and the two
-// generators that are built elsewhere. Each hook is empty until its owner
-// exists; an empty hook leaves its part out, so the model runs without panels.
+// generators that are built elsewhere.
 
-#include "model/ClassMinMax.h"
+#include "common/UiRuf.h"
 
-#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ClassMinMax;
+class ClassPfad;
 class ClassWkz;
 class Grafik;
-
-// The project-wide values the project shows on the main window and its panels.
-struct PrjAnzeigeWerte
-{
-    QString Titel;            // the main window's caption
-    QString Beschreibung;     // the file panel's description, "~" as line breaks
-    bool BearbSeiteImport = false; // the edit panel goes to entry and page 4
-    QString PerforTiefe;      // the contour panel's depth field
-    QString PerforBreite;     // the contour panel's width button caption
-    bool TextButtons = false; // delete and convert of the text data panel
-};
+struct PrjAnzeigeWerte;
 
 struct PrjPanelHaken
 {
@@ -38,6 +30,7 @@ struct PrjPanelHaken
     std::function<void()> TesteProjekt;           // project checks
     std::function<void(bool)> GrpDatenAnzeigen;   // group panel, current group
     std::function<void(bool)> PfadDatenAnzeigen;  // path data panel, current path
+    std::function<void(bool)> PfadNrAnzeigen;     // main window's path browser, current path
     std::function<void(bool)> TextDatenAnzeigen;  // text panels, current text
     std::function<void(bool)> TextGrpEnable;      // text data and text tools panels
     std::function<void()> TextSortieren;          // text panel: texts of a tool in one run
@@ -50,6 +43,9 @@ struct PrjPanelHaken
     std::function<void()> NutzenLoeschen;
     std::function<void()> NutzenDictErstellen;
     std::function<void()> NutzenDictAuslesen;
+    // Its drag arrows on the project drawing, at a pixel position.
+    std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilHoriz;
+    std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilVert;
 
     // Fret-scale generator (groups 1 and 2)
     std::function<void()> MensurDatenAnzeigen;
@@ -59,6 +55,8 @@ struct PrjPanelHaken
     std::function<void(int32_t nr)> MensurWkzNr;
     std::function<void(bool selektiert)> MensurAnzeigenFraesbahnen;
     std::function<void(Grafik &g, int32_t dx, int32_t dy)> MensurNachZeichnen;
+    // Its fret-slot paths; null or absent counts as none.
+    std::function<const std::vector<std::shared_ptr<ClassPfad>> *()> MensurPfade;
 
     // Guitar-neck generator (group 3)
     std::function<void(bool)> GitHalsDatenAnzeigen;
@@ -68,33 +66,6 @@ struct PrjPanelHaken
     // Its contour, milling-path outline and milling-path boxes.
     std::function<void(ClassMinMax &kontur, ClassMinMax &frsPfad, ClassMinMax &frsBahn)> GitHalsDims;
     std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsZeichnen; // outlines and roughing lines
+    std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsUmrisse;  // outlines only
 };
 inline PrjPanelHaken PrjPanels;
-
-// The display switches of the project drawing.
-struct AnzSchalter
-{
-    bool AktPfadMarkieren = true;
-    bool AktTextMarkieren = true;
-    bool TextSort = false;
-    bool FrsBahnAlle = false;
-    int32_t SortWkzNr = -1; // tool filter of the path sorting, -1 all
-    int32_t SortNr = 0;     // number of the path placed next
-};
-inline AnzSchalter Anz;
-
-// The copies panel's drag arrows at a pixel position.
-inline std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilHoriz;
-inline std::function<void(Grafik &g, int32_t px, int32_t py)> NutzenPfeilVert;
-
-// How a path draws itself on the project drawing; the drawing view sets them.
-// Without them the contour is the vertex polyline, the milling path the
-// contour lines with their arcs, and no start mark is drawn.
-class ClassPfad;
-struct PfadZeichnenHaken
-{
-    std::function<void(const ClassPfad &)> AnzeigenPfad;
-    std::function<void(const ClassPfad &)> AnzeigenFraesbahn;
-    std::function<void(const ClassPfad &, bool)> AnzeigenHotSpot;
-};
-inline PfadZeichnenHaken PfadZeichnen;

@@ -1,21 +1,19 @@
 #include "model/tools/ClassEing.h"
+#include "model/tools/EingPanels.h"
 
 static void EingZeile(int32_t r)
 {
-    if (EingPanels.EingZeileNeu)
-        EingPanels.EingZeileNeu(r);
+    UiRuf(EingPanels.EingZeileNeu, r);
 }
 
 static void SpindelZeile(int32_t r)
 {
-    if (EingPanels.SpindelZeileNeu)
-        EingPanels.SpindelZeileNeu(r);
+    UiRuf(EingPanels.SpindelZeileNeu, r);
 }
 
 static void FrsMenuSperren()
 {
-    if (EingPanels.FrsMenuSperren)
-        EingPanels.FrsMenuSperren();
+    UiRuf(EingPanels.FrsMenuSperren);
 }
 
 void ClassEing::Refresh() const
@@ -111,8 +109,7 @@ void ClassEing::DrehzOk(int32_t v)
     // back to off without sending anything.
     if (v == 0 && mDrehzOk == 1 && EingPanels.FrsMotAusg && EingPanels.FrsMotAusg() == 1) {
         mDrehzOk = 0;
-        if (EingPanels.FrsMotAusgSetzen)
-            EingPanels.FrsMotAusgSetzen(2);
+        UiRuf(EingPanels.FrsMotAusgSetzen, 2);
     }
     mDrehzOk = v;
     SpindelZeile(1);

@@ -7,18 +7,6 @@
 #include <functional>
 #include <memory>
 
-// What the input states do to the panels. Each hook is empty until its panel
-// exists; the panels set them when they open.
-struct EingPanelHaken
-{
-    std::function<void(int32_t)> EingZeileNeu;    // repaint row r, column 0 of the inputs page list
-    std::function<void(int32_t)> SpindelZeileNeu; // repaint row r, column 0 of the spindle page list
-    std::function<void()> FrsMenuSperren;         // FrsMenuEnable := false
-    std::function<int32_t()> FrsMotAusg;          // IndexButFrsMotAusg of the spindle page
-    std::function<void(int32_t)> FrsMotAusgSetzen;
-};
-inline EingPanelHaken EingPanels;
-
 class ClassEing
 {
 public:

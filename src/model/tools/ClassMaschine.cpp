@@ -3,11 +3,12 @@
 #include "common/Dict.h"
 #include "common/Sprache.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
-#include "common/ZahlText.h"
+#include "model/tools/MaschPanels.h"
 #include "model/tools/WkzTexte.h"
 #include "storage/DatenDicts.h"
 #include "storage/Einstellungen.h"
@@ -208,11 +209,10 @@ void ClassMaschine::DatenAnzeigen()
         RefPosEcke[2] = 0;
     else if (DrvNr == 2)
         RefPosEcke[2] = 1;
-    if (MaschPanels.ZSicherSetzen)
-        MaschPanels.ZSicherSetzen(ZSicherWert());
+    UiRuf(MaschPanels.ZSicherSetzen, ZSicherWert());
     if (!MaschPanels.Anzeigen)
         return;
-    const bool freigabe = MaschPanels.MaschFreigabe && MaschPanels.MaschFreigabe();
+    const bool freigabe = UiRuf(MaschPanels.MaschFreigabe);
     std::array<bool, 3> ref{false, false, false};
     if (MaschPanels.AchseReferenziert)
         for (int32_t a = 0; a < 3; ++a)
@@ -348,8 +348,7 @@ void ClassMaschine::DictAuslesen(const Dict &d)
     CMotLaser->DictAuslesen(d);
     if (WkzWechsler)
         WkzWechsler->DictAuslesen(d);
-    if (MaschPanels.MotorWaehlen)
-        MaschPanels.MotorWaehlen(LetzterMotor);
+    UiRuf(MaschPanels.MotorWaehlen, LetzterMotor);
 }
 
 void ClassMaschine::DictErstellen() const

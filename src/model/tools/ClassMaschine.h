@@ -32,19 +32,6 @@ struct MaschAnzeigeWerte
     QString InvPls;                // ButInvPls caption
 };
 
-// What the machine display needs of the panels and the driver. Empty hooks
-// leave their part out (the panels set them when they exist).
-struct MaschPanelHaken
-{
-    std::function<void(const MaschAnzeigeWerte &)> Anzeigen; // fills the panels
-    std::function<bool()> MaschFreigabe;                     // homed and connected
-    std::function<bool(int32_t)> AchseReferenziert;
-    std::function<void(int32_t)> ZSicherSetzen;
-    std::function<int32_t()> EingBits;                       // input level word of the machine panel
-    std::function<void(int32_t)> MotorWaehlen;               // IndexButMotorTyp of the spindle page
-};
-inline MaschPanelHaken MaschPanels;
-
 class ClassMaschine
 {
 public:

@@ -5,6 +5,7 @@
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "machine/MaschZustand.h"
+#include "model/tools/MotorPanels.h"
 #include "model/tools/WkzTexte.h"
 #include "storage/DatenDicts.h"
 

@@ -38,14 +38,6 @@ struct MotorAnzeigeWerte
     bool DrehzahlEnabled = false;   // GrpDrehzahl
 };
 
-// What the motor display needs of the spindle page. An empty hook leaves the
-// display out (the page sets it when it exists).
-struct MotorPanelHaken
-{
-    std::function<void(const MotorAnzeigeWerte &)> Anzeigen; // fills ContMaschFrsMot
-};
-inline MotorPanelHaken MotorPanels;
-
 class ClassMotor
 {
 public:

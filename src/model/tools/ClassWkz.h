@@ -20,14 +20,6 @@ struct VorsSchneideWerte
     bool Enabled = false;
 };
 
-// What the tools need of the tool data editor. An empty hook leaves its part out
-// (the editor sets it when it exists).
-struct WkzPanelHaken
-{
-    std::function<void(const VorsSchneideWerte &)> VorsSchneideAnzeigen;
-};
-inline WkzPanelHaken WkzPanels;
-
 class ClassWkz
 {
 public:

@@ -5,6 +5,7 @@
 #include "common/Zahl.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
+#include "model/tools/WwPanels.h"
 #include "storage/DatenDicts.h"
 #include "storage/MaschDateien.h"
 
@@ -101,8 +102,7 @@ void ClassWkzWechsler::WkzEintragen(int32_t s, int32_t nr)
     w.Radius = t->Radius;
     w.SpitzenWinkel = t->SpitzenWinkel;
     MaschSpeichern(true);
-    if (WwPanels.WkzMagazinAnzeigen)
-        WwPanels.WkzMagazinAnzeigen();
+    UiRuf(WwPanels.WkzMagazinAnzeigen);
     MagazinTesten();
 }
 
@@ -116,8 +116,7 @@ void ClassWkzWechsler::WkzEntfernen(int32_t s)
     w.Radius = 0;
     w.SpitzenWinkel = 0;
     MaschSpeichern(true);
-    if (WwPanels.WkzMagazinAnzeigen)
-        WwPanels.WkzMagazinAnzeigen();
+    UiRuf(WwPanels.WkzMagazinAnzeigen);
     MagazinTesten();
 }
 
@@ -137,10 +136,8 @@ int32_t ClassWkzWechsler::AktWkz() const
 
 void ClassWkzWechsler::DatenAnzeigen() const
 {
-    if (WwPanels.WkzMagazinAnzeigen)
-        WwPanels.WkzMagazinAnzeigen();
-    if (WwPanels.MaschMagazinAnzeigen)
-        WwPanels.MaschMagazinAnzeigen();
+    UiRuf(WwPanels.WkzMagazinAnzeigen);
+    UiRuf(WwPanels.MaschMagazinAnzeigen);
 }
 
 void ClassWkzWechsler::MagazinTesten()
@@ -174,8 +171,7 @@ void ClassWkzWechsler::MagazinTesten()
     for (int32_t s = 1; s <= n; ++s)
         Status[static_cast<size_t>(s)] = structWwStatus{};
     const int32_t a = WkzImMagazin(WkzWahl ? WkzWahl->WkzNr : 0);
-    if (WwPanels.StatAuswahlSetzen)
-        WwPanels.StatAuswahlSetzen(a >= 1 ? a : -1);
+    UiRuf(WwPanels.StatAuswahlSetzen, a >= 1 ? a : -1);
     for (int32_t s = 1; s <= n; ++s) {
         static const ClassWwWkz leer(0);
         const auto &w = Station[static_cast<size_t>(s)] ? *Station[static_cast<size_t>(s)] : leer;
@@ -193,10 +189,8 @@ void ClassWkzWechsler::MagazinTesten()
             st.Laden = 1;
         }
     }
-    if (WwPanels.TesteProjekt)
-        WwPanels.TesteProjekt();
-    if (WwPanels.ListenNeuZeichnen)
-        WwPanels.ListenNeuZeichnen();
+    UiRuf(WwPanels.TesteProjekt);
+    UiRuf(WwPanels.ListenNeuZeichnen);
 }
 
 static int32_t Weg(int32_t achse)

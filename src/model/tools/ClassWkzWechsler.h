@@ -32,19 +32,6 @@ struct WwSpalteStruct
     int32_t Tag = 0; // 2 a used tool the magazine lacks
 };
 
-// What the magazine needs of the panels and the project. Empty hooks leave
-// their part out.
-struct WwPanelHaken
-{
-    std::function<void()> WkzMagazinAnzeigen;  // Container_WkzMagazin.DatenAnzeigen
-    std::function<void()> MaschMagazinAnzeigen; // Container_MaschMagazin.DatenAnzeigen
-    std::function<int32_t()> StatAuswahl;       // selected row of ListStatDat, -1 none
-    std::function<void(int32_t)> StatAuswahlSetzen;
-    std::function<void()> ListenNeuZeichnen;    // ListStatBut, ListStatDat, ListWkz
-    std::function<void()> TesteProjekt;         // AktPrj.TesteProjekt
-};
-inline WwPanelHaken WwPanels;
-
 inline constexpr uint32_t WwFarbeRot = 0xF81818;
 inline constexpr uint32_t WwFarbeSchwarz = 0x000000;
 inline constexpr uint32_t WwFarbeGelb = 0xFFFF00;

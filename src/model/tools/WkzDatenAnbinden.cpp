@@ -5,7 +5,8 @@
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/MaschDaten.h"
+#include "storage/WkzDaten.h"
 #include "storage/EinstStruct.h"
 
 void WkzDatenAnbinden()

@@ -1,3 +1,4 @@
+#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
 
 #include "drawing/ClassZeich.h"

@@ -1,54 +1,11 @@
+#include "PrjDateiFixture.h"
 #include "PrjFixture.h"
 
-#include "app/Pfade.h"
-#include "model/project/PrjDatenAnbinden.h"
-#include "storage/DatenSeiten.h"
-#include "storage/PrjDatei.h"
-#include "storage/Zurueck.h"
-
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-class PrjDateiRundTest : public PrjTest
-{
-protected:
-    QTemporaryDir dir;
-    QString altProg = PfadProg, altDat = PfadDat, altPrj = PfadPrj, altLw = Laufwerk;
-    QString ordner, name = "Rund";
-
-    void SetUp() override
-    {
-        PrjTest::SetUp();
-        PfadProg = dir.path() + "/Norlu/Prog/";
-        PfadDat = PfadProg + "Dat/";
-        PfadPrj = dir.path() + "/Norlu/PRJ/";
-        QDir().mkpath(PfadDat);
-        QDir().mkpath(PfadPrj);
-        Laufwerk.clear();
-        ordner = PfadPrj;
-        PrjDaten = {};
-        PrjDatenAnbinden();
-        PrjDaten.GewaehlteZeile = [this](QString &o, QString &n) {
-            o = ordner;
-            n = name;
-            return true;
-        };
-        ZurueckLoeschen();
-    }
-    void TearDown() override
-    {
-        PrjDaten = {};
-        ZurueckLoeschen();
-        PfadProg = altProg;
-        PfadDat = altDat;
-        PfadPrj = altPrj;
-        Laufwerk = altLw;
-        PrjTest::TearDown();
-    }
-};
+using PrjDateiRundTest = MitPrjDatei<PrjTest>;
 
 } // namespace
 
@@ -79,8 +36,8 @@ TEST_F(PrjDateiRundTest, ProjektDateiHinUndZurueck)
     EXPECT_EQ(P().ClsPfad[0]->WkzNr(), 2);
     ASSERT_EQ(P().LastText(), 0);
     EXPECT_EQ(P().ClsText[0]->Txt, "Norlu");
-    EXPECT_EQ(AktPfad, P().ClsPfad.back());
-    EXPECT_EQ(AktText, P().ClsText.back());
+    EXPECT_EQ(AktPfad, P().ClsPfad.front());
+    EXPECT_EQ(AktText, P().ClsText.front());
     // After loading the tools in use and the areas are known.
     EXPECT_TRUE(Wkz(2).Verwendet);
     EXPECT_EQ(P().LastBereich(), 1);
@@ -119,4 +76,71 @@ TEST_F(PrjDateiRundTest, ZurueckLiestDenSchnappschuss)
     EXPECT_EQ(P().LastPfad(), 1);
     ASSERT_TRUE(ZurueckHolen());
     EXPECT_EQ(P().LastPfad(), 0);
+}
+
+TEST_F(PrjDateiRundTest, LadenUndZurueckMachenDieErstenObjekteAktuell)
+{
+    P().AddGruppe()->GrpName = "Rahmen";
+    Pfad(0, 1, {{0, 0}, {1000, 0}});
+    Pfad(1, 1, {{0, 0}, {0, 1000}});
+    Text(1)->Txt = "Eins";
+    Text(1, 1)->Txt = "Zwei";
+    AktPfad = P().ClsPfad[1];
+    AktGrp = P().ClsGrp[1];
+    AktText = P().ClsText[1];
+    ASSERT_TRUE(PrjSpeichern(true));
+
+    ASSERT_TRUE(PrjLaden());
+    ASSERT_EQ(P().LastPfad(), 1);
+    ASSERT_EQ(P().LastGrp(), 1);
+    ASSERT_EQ(P().LastText(), 1);
+    EXPECT_EQ(AktPfad, P().ClsPfad[0]);
+    EXPECT_EQ(AktGrp, P().ClsGrp[0]);
+    EXPECT_EQ(AktText, P().ClsText[0]);
+    EXPECT_EQ(AktText->Txt, "Eins");
+
+    // Back restores the snapshot the same way.
+    AktPfad = P().ClsPfad[1];
+    AktGrp = P().ClsGrp[1];
+    AktText = P().ClsText[1];
+    PrjDictErstellen();
+    ASSERT_TRUE(ZurueckHolen());
+    EXPECT_EQ(AktPfad, P().ClsPfad[0]);
+    EXPECT_EQ(AktGrp, P().ClsGrp[0]);
+    EXPECT_EQ(AktText, P().ClsText[0]);
+}
+
+TEST_F(PrjDateiRundTest, LadenUeberspringtDieGruppenDerGeneratoren)
+{
+    struct Fall
+    {
+        const char *Name;
+        std::vector<int32_t> SpezFkt; // per group
+        std::vector<int32_t> PfadGrp; // per path
+        int32_t Grp;                  // current group after loading
+        int32_t Pfad;                 // current path, -1 a new empty one
+    };
+    const Fall faelle[] = {
+        {"neck first: first ordinary group, its first path", {3, 0, 0}, {0, 2, 1, 1}, 1, 2},
+        {"text group skipped as well", {3, 4, 0}, {0, 1, 2}, 2, 2},
+        {"only generator groups: group 0 stays", {3}, {0, 0}, 0, 0},
+        {"ordinary group without paths and no paths at all", {3, 0}, {}, 1, -1},
+    };
+    for (const Fall &f : faelle) {
+        AktPrj = std::make_shared<ClassPrj>();
+        P().ClsGrp[0]->IstSpezFkt = f.SpezFkt[0];
+        for (size_t g = 1; g < f.SpezFkt.size(); ++g)
+            P().AddGruppe()->IstSpezFkt = f.SpezFkt[g];
+        for (int32_t g : f.PfadGrp)
+            Pfad(g, 1);
+        ASSERT_TRUE(PrjSpeichern(true)) << f.Name;
+        ASSERT_TRUE(PrjLaden()) << f.Name;
+        EXPECT_EQ(AktGrp, P().ClsGrp[static_cast<size_t>(f.Grp)]) << f.Name;
+        ASSERT_TRUE(AktPfad) << f.Name;
+        if (f.Pfad >= 0) {
+            EXPECT_EQ(AktPfad, P().ClsPfad[static_cast<size_t>(f.Pfad)]) << f.Name;
+        } else {
+            EXPECT_TRUE(P().ClsPfad.empty()) << f.Name;
+        }
+    }
 }

@@ -25,35 +25,9 @@ class PrjTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-        WkzListe = WkzListeNeu();
         AktMasch = std::make_shared<ClassMaschine>(0);
-        PrjPanels = {};
-        PfadZeichnen = {};
-        Anz = {};
-        DictPrj.Clear();
-        DrehOffsetX = {};
-        DrehOffsetY = {};
-        PrjGeaendert(false);
-        WkzGeaendert(false);
-        WkzKorGeaendert(false);
         AktPrj = std::make_shared<ClassPrj>();
         AktText = std::make_shared<ClassText>();
-        if (ScriptDialoge::Aktiv())
-            ScriptDialoge::Aktiv()->Leeren();
-    }
-    void TearDown() override
-    {
-        PrjPanels = {};
-        PfadZeichnen = {};
-        AktPrj.reset();
-        AktGrp.reset();
-        AktPfad.reset();
-        AktText.reset();
-        PrjGeaendert(false);
-        WkzGeaendert(false);
-        WkzKorGeaendert(false);
     }
 
     ClassPrj &P() { return *AktPrj; }

@@ -1,3 +1,4 @@
+#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
 
 TEST_F(PrjTest, ErsterUndLetzterTextVonWkz)

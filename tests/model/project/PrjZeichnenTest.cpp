@@ -1,5 +1,7 @@
 // Drawing of groups, of the milling order and of copies, read back from the picture.
 
+#include "model/project/AnzSchalter.h"
+#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
 
 #include "model/ZeichBild.h"
@@ -65,6 +67,7 @@ TEST_F(PrjZeichnenTest, AktuellerPfadDick)
 {
     auto p = Linie(1, 50);
     AktPfad = p;
+    Anz.AktPfadMarkieren = true;
     auto &g = *P().ClsGrp[0];
     g.MinMaxErmitteln();
     g.Anzeigen(-2, false, false);
@@ -162,11 +165,11 @@ TEST_F(PrjZeichnenTest, NutzenSpot)
         n.Gesperrt = gesperrt;
         n.Spot = 3;
         int pfeile = 0;
-        NutzenPfeilHoriz = [&](Grafik &, int32_t, int32_t py) {
+        PrjPanels.NutzenPfeilHoriz = [&](Grafik &, int32_t, int32_t py) {
             EXPECT_EQ(py, 63);
             ++pfeile;
         };
-        NutzenPfeilVert = [&](Grafik &, int32_t px, int32_t) {
+        PrjPanels.NutzenPfeilVert = [&](Grafik &, int32_t px, int32_t) {
             EXPECT_EQ(px, 37);
             ++pfeile;
         };
@@ -175,6 +178,4 @@ TEST_F(PrjZeichnenTest, NutzenSpot)
         EXPECT_EQ(bild->Pixel(50, 50), gesperrt == 0 ? 0x009900 : 0xF81818);
         EXPECT_EQ(bild->Pixel(45, 45), 0x000000);
     }
-    NutzenPfeilHoriz = nullptr;
-    NutzenPfeilVert = nullptr;
 }

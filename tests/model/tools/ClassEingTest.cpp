@@ -1,3 +1,4 @@
+#include "model/tools/EingPanels.h"
 #include "ToolsFixture.h"
 
 class ClassEingTest : public ToolsTest

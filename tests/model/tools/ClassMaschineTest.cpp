@@ -1,3 +1,4 @@
+#include "model/tools/MaschPanels.h"
 #include "ToolsFixture.h"
 
 using ClassMaschineTest = ToolsTest;

@@ -1,3 +1,4 @@
+#include "model/tools/WkzPanels.h"
 #include "ToolsFixture.h"
 
 #include "common/Zahl.h"

@@ -1,3 +1,4 @@
+#include "model/tools/WwPanels.h"
 #include "ToolsFixture.h"
 
 class ClassWkzWechslerTest : public ToolsTest

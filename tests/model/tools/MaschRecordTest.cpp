@@ -1,4 +1,5 @@
 // The machine record in the machine file, with motors and magazine.
+#include "model/tools/MaschPanels.h"
 #include "ToolsFixture.h"
 
 using MaschRecordTest = ToolsTest;

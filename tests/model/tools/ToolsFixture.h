@@ -1,6 +1,5 @@
 #pragma once
-// Fresh globals of the tool and machine models for every test, with the data
-// folder in a temporary directory.
+// A fresh machine for every test, with the data folder in a temporary directory.
 
 #include "app/Pfade.h"
 #include "common/Dict.h"
@@ -13,8 +12,8 @@
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "storage/DatenDicts.h"
-#include "storage/EinstStruct.h"
 #include "storage/Einstellungen.h"
+#include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 
 #include <QFile>
@@ -26,47 +25,9 @@ class ToolsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        altDat = PfadDat;
         ASSERT_TRUE(tmp.isValid());
         PfadDat = tmp.path() + "/";
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-        WkzListe = WkzListeNeu();
-        WkzWechsler = std::make_shared<ClassWkzWechsler>();
         AktMasch = std::make_shared<ClassMaschine>(0);
-        WkzWahl.reset();
-        FrsWkz.reset();
-        Drv.reset();
-        Freigabe = false;
-        LetzterMotor = 0;
-        LetztesWkz = 0;
-        MaschNamen = {};
-        FlagsLoeschen();
-        PanelsLoeschen();
-    }
-    void TearDown() override
-    {
-        PanelsLoeschen();
-        FlagsLoeschen();
-        PfadDat = altDat;
-        Drv.reset();
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-    }
-
-    static void FlagsLoeschen()
-    {
-        WkzGeaendert(false);
-        WkzKorGeaendert(false);
-        MaschGeaendert(false);
-    }
-    static void PanelsLoeschen()
-    {
-        EingPanels = {};
-        MaschPanels = {};
-        MotorPanels = {};
-        WwPanels = {};
-        WkzPanels = {};
     }
     static void Englisch()
     {
@@ -83,5 +44,4 @@ protected:
     }
 
     QTemporaryDir tmp;
-    QString altDat;
 };

@@ -2,7 +2,8 @@
 #include "ToolsFixture.h"
 
 #include "model/tools/WkzDatenAnbinden.h"
-#include "storage/DatenSeiten.h"
+#include "storage/MaschDaten.h"
+#include "storage/WkzDaten.h"
 #include "storage/MaschDateien.h"
 
 #include <QTextStream>
@@ -14,12 +15,6 @@ protected:
     {
         ToolsTest::SetUp();
         WkzDatenAnbinden();
-    }
-    void TearDown() override
-    {
-        MaschDaten = {};
-        WkzDaten = {};
-        ToolsTest::TearDown();
     }
     void Schreiben(const QString &name, const QString &text)
     {

@@ -1,19 +1,21 @@
 #pragma once
 // What the driver and the machine-state module show or switch on the panels.
-// The panels install these when they are created; each is tested for presence
-// before use, so the driver runs in tests and before any panel exists.
 
-#include <QString>
+#include "common/UiRuf.h"
 
 #include <cstdint>
 #include <functional>
 
-struct MaschOberflaecheStruct
+class QString;
+
+struct MaschUIHaken
 {
     // Main window
     std::function<void(uint32_t)> ButMaschOkFarbe; // background 0xRRGGBB, redrawn at once
     std::function<void(bool)> ButMaschOkEnabled;
     std::function<void(int32_t)> BalkenInit;
+    std::function<void(int32_t)> BalkenValue;  // the progress bar's value, redrawn
+    std::function<int32_t()> StatusLeisteTop;  // top of CanvStatusLeiste in window pixels
     std::function<void(bool)> HauptMenuEnable;
     std::function<int32_t()> IndexButMenu; // page shown: 0 file .. 5 machine
 
@@ -36,6 +38,7 @@ struct MaschOberflaecheStruct
     std::function<void()> TickerNeustart;
     std::function<void(int32_t, const QString &)> LabHandPos;
     std::function<void()> TeachInZuruecksetzen; // jog step and feed choice to 0, shown
+    std::function<int32_t()> IndexButMaschMenu;   // page the machine panel's menu shows (5 the magazine)
 
     // Tool list and magazine
     std::function<void(bool)> ButReferenzEnabled;
@@ -51,13 +54,4 @@ struct MaschOberflaecheStruct
     // Positioning sequence used by the tool length measurement
     std::function<bool()> WkzKorPosAnfahren;
 };
-
-inline MaschOberflaecheStruct MaschUI;
-
-// Calls a hook when it is installed.
-template <typename F, typename... A>
-inline void UiRuf(const F &f, A &&...a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
+inline MaschUIHaken MaschUI;

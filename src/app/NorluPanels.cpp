@@ -1,0 +1,228 @@
+// The objects that live for the whole run: tools, the empty project, the
+// dictionaries, the drawing views and every panel in its page; and the
+// passes over all panels (captions, centring, sizing).
+//
+// Adding a panel: each panel has a marked place below, in the order of
+// creation. There it is created on its page (Seite(n), or a page panel of its
+// owner), placed, and its HakenInstallieren() is called; its include goes to
+// its marked line at the top. Its captions are set in SpracheEinstellen's
+// marked place, its centring in PanelsZentrieren's. Code elsewhere tests the
+// panel's global before it reaches the panel.
+
+#include "app/Norlu.h"
+
+#include "app/Container_Menu.h"
+#include "app/PageMenu.h"
+#include "common/ClassCanvas.h"
+#include "common/ClassSkizze.h"
+#include "common/ClassStdButton.h"
+#include "common/ClassStdIcon.h"
+#include "common/ContainerZentrieren.h"
+#include "common/Sprache.h"
+#include "common/UiRuf.h"
+#include "drawing/ClassZeich.h"
+#include "drawing/Container_Zeich.h"
+#include "drawing/ProjektZeichnung.h"
+#include "model/ClassPfad.h"
+#include "model/project/ClassGruppe.h"
+#include "model/project/ClassPrj.h"
+#include "model/project/PrjPanels.h"
+#include "model/text/ClassText.h"
+#include "model/tools/ClassWkz.h"
+#include "model/tools/ClassWkzWechsler.h"
+#include "storage/DatenDicts.h"
+
+// Panels, one include line each (later panels: replace your marker line).
+#include "panels/files/Container_Datei.h"
+
+// include: edit menu and project, path menu, path data, graphics panels
+
+// include: contour, copy, sorting, group panels
+
+// include: text and text tools panels
+
+// include: import colour panel
+
+// include: copies panels
+
+// include: milling panel
+
+// include: milling set-up and run panels
+
+// include: tool list, tool data, magazine panels
+
+// include: machine panel and teach-in panel, machine pages
+
+// include: fret-scale and guitar-neck panels
+
+#include "help/HilfeZiele.h"
+#include "help/MsgHelp.h"
+
+#include <QStackedWidget>
+
+QWidget *Norlu::Seite(int32_t n) const
+{
+    return mPageMenu->widget(n);
+}
+
+void Norlu::InitContClassCol()
+{
+    WkzListe = WkzListeNeu();
+    AktPrj = std::make_shared<ClassPrj>();
+    AktPfad = std::make_shared<ClassPfad>();
+    AktGrp = std::make_shared<ClassGruppe>();
+    AktText = std::make_shared<ClassText>();
+    WkzWechsler = std::make_shared<ClassWkzWechsler>();
+    SkizzeErzeugen();
+    DictMasch.Clear();
+    DictWkzKor.Clear();
+    DictWkz.Clear();
+    DictPrj.Clear();
+    for (Dict &d : UndoDicts)
+        d.Clear();
+    IconsZeichnen();
+    HakenInstallieren();
+
+    // The views first, so that each panel binds its canvas to its view as it
+    // is created; the first current view belongs to no canvas.
+    for (auto &z : mZeich)
+        z = std::make_unique<ClassZeich>();
+    AktZeich = mZeich[0].get();
+    ZeichBearb = mZeich[1].get();
+    ZeichNutzen = mZeich[2].get();
+    ZeichVorschau = mZeich[3].get();
+    ZeichFrsTeil = mZeich[4].get();
+    ZeichFrsNutzen = mZeich[5].get();
+    ZeichFrsTeach = mZeich[6].get();
+    ZeichGhQuer = mZeich[7].get();
+    ZeichGhNormal = mZeich[8].get();
+    ZeichMensur = mZeich[9].get();
+
+    // Teach-in panel (Container_TeachIn): created here, placed by the page switch.
+
+    ContMenu = new Container_Menu(this);
+    ContMenu->move(0, 0);
+    ContMenu->resize(width(), ContMenu->height());
+
+    // Page 0: file panel (Container_Datei) at 0, 0.
+    ContDatei = new Container_Datei(Seite(0));
+    ContDatei->move(0, 0);
+    ContDatei->HakenInstallieren();
+
+    // Page 1: drawing panel (Container_Zeich) at 128, 0, beside the edit menu.
+    ContZeich = new Container_Zeich(Seite(1));
+    ContZeich->move(128, 0);
+    CanvZeichRef = ContZeich->CanvZeich();
+    ZeichBearb->Canvas = ContZeich->CanvZeich();
+
+    // Page 1: edit menu (Container_Bearb) at 0, 0, with its page panels PageBearb and PagePfad.
+
+    // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
+
+    // Page 9: guitar-neck panel (Container_Gitarrenhals) at 0, 0; CanvQuerschnitt -> ZeichGhQuer, CanvNormal -> ZeichGhNormal.
+
+    // Page 4: tool panel (Container_Werkz) at 0, 0, with its page panel PageWkz.
+
+    // PageWkz 0: tool data (Container_WkzDaten) at 0, 0.
+
+    // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
+
+    // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
+
+    // Page 3: milling panel (Container_Fraesen) at 0, 0, with PageFrsMenu; CanvTeil, CanvNutz, CanvTeach -> ZeichFrsTeil, ZeichFrsNutzen, ZeichFrsTeach.
+
+    // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
+
+    // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
+
+    // PageNutzen 0..2: Container_NutzEinteil, Container_NutzReihenf, Container_NutzNullp at 0, 0.
+
+    // PageBearb 0: project panel (Container_Projekt) at 0, 3.
+
+    // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
+
+    // PageBearb 3: text panel (Container_Text) at 0, 0, with PageText.
+
+    // PageText 0 and 1: Container_TextDaten, Container_TextWkz at 0, 0.
+
+    // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
+
+    // PageBearb 4: import colour panel (Container_Import) at 0, 0.
+
+    // PagePfad 0: path data panel (Container_Daten) at 0, 0.
+
+    // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
+
+    // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
+
+    // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
+
+    // PageBearb 1: path menu (Container_PfadMenu) at 0, 0.
+
+    ZeichVorschau->Canvas = ContDatei->CanvVorschau();
+    // The help icon can be dropped on every control of the panels made above.
+    HilfeAnmelden(this);
+}
+
+void Norlu::SpracheEinstellen()
+{
+    ContMenu->SpracheEinstellen();
+
+    // Captions: Container_Bearb.
+
+    if (ContDatei)
+        ContDatei->SpracheEinstellen();
+
+    // Captions: Container_Fraesen.
+
+    // Captions: Container_Gitarrenhals.
+
+    // Captions: Container_Maschine.
+
+    // Captions: Container_MasDat.
+
+    // Captions: Container_MaschEA.
+
+    // Captions: Container_MaschPosit.
+
+    // Captions: Container_MaschFrsMot.
+
+    // Captions: Container_Mensur.
+
+    // Captions: Container_Nutzen.
+
+    // Captions: Container_Projekt.
+
+    // Captions: Container_Werkz.
+
+    // Captions: Container_TeachIn.
+
+    ButZurueck->SetCaption(SprachText(QString::fromUtf8("Zurück"), "Back"));
+    ButFehler->SetCaption(SprachText("Fehler", "Error"));
+    ButMaschOk->SetCaption(SprachText("Verbunden", "Connect"));
+
+    MsgHelpFenster()->SpracheEinstellen();
+}
+
+void Norlu::PanelsZentrieren()
+{
+    if (ContDatei)
+        ContainerZentrieren(ContDatei);
+
+    // Centred: Container_Werkz.
+
+    // Centred: Container_Maschine.
+
+    // Centred: Container_Mensur.
+
+    // Centred: Container_Gitarrenhals.
+}
+
+// After a resize, with a project: the copies panel, the drawing and the milling panel follow.
+void Norlu::PanelsAnpassen()
+{
+    UiRuf(PrjPanels.NutzenDatenAnzeigen);
+    ZeichnungAktualisieren();
+
+    // Sized: Container_Fraesen (height: the status bar's top less 40), then its Resized().
+}

@@ -1,0 +1,131 @@
+// The main menu in the real window: its buttons reach their pages, the
+// settings pop-up switches the language of every caption.
+
+#include "app/Container_Menu.h"
+#include "common/ClassCanvas.h"
+#include "common/ClassStdButton.h"
+#include "machine/MaschZustand.h"
+#include "panels/files/Container_Datei.h"
+#include "storage/EinstStruct.h"
+#include "storage/Geaendert.h"
+#include "support/NorluFenster.h"
+#include "support/ScriptDialoge.h"
+
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t Gewaehlt = 0x40E0D0;
+constexpr uint32_t NichtGewaehlt = 0xE0E0E0;
+
+int32_t Seite(NorluFenster &f)
+{
+    return f.Fenster().PageMenu()->currentIndex();
+}
+
+} // namespace
+
+TEST(HauptMenu, EachButtonShowsItsPageAndMovesTheHighlight)
+{
+    NorluFenster f;
+    // The milling page needs a project without errors (the checks grey the
+    // error button) and a controller, or the program's simulation.
+    f.Fenster().ButFehler->SetEnabled(false);
+    Simulation = true;
+    ASSERT_EQ(Seite(f), 0);
+    EXPECT_EQ(ContMenu->ButMenu[0]->BackgroundColor(), Gewaehlt);
+    int32_t vorher = 0;
+    for (const int32_t i : {1, 2, 3, 4, 5, 0, 1}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ContMenu->ButMenu[static_cast<size_t>(i)]->Enabled());
+        f.MenuKlicken(i);
+        EXPECT_EQ(Seite(f), i);
+        EXPECT_EQ(ContMenu->IndexButMenu(), i);
+        EXPECT_EQ(ContMenu->ButMenu[static_cast<size_t>(i)]->BackgroundColor(), Gewaehlt);
+        if (vorher != i) {
+            EXPECT_EQ(ContMenu->ButMenu[static_cast<size_t>(vorher)]->BackgroundColor(), NichtGewaehlt);
+        }
+        vorher = i;
+    }
+    // A button never chosen keeps the face the buttons start with.
+    EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), 0xDDDDDDu);
+}
+
+TEST(HauptMenu, SpecialPageWithoutAGeneratorIsDisabledAndEmpty)
+{
+    NorluFenster f;
+    EXPECT_FALSE(ContMenu->ButMenu[6]->Enabled());
+    // Callers that assign the page directly: 6 and 7 show their empty page
+    // with the special button marked.
+    for (const int32_t n : {6, 7}) {
+        ContMenu->SetIndexButMenu(n);
+        EXPECT_EQ(Seite(f), n);
+        EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), Gewaehlt);
+        EXPECT_TRUE(f.Fenster().PageMenu()->widget(n)->children().isEmpty());
+    }
+}
+
+TEST(HauptMenu, EveryPageChangeSavesWhatIsModified)
+{
+    NorluFenster f;
+    f.MenuKlicken(1);
+    PrjGeaendert(true);
+    EinstGeaendert(true);
+    f.MenuKlicken(2);
+    EXPECT_FALSE(PrjGeaendert());
+    EXPECT_FALSE(EinstGeaendert());
+}
+
+TEST(HauptMenu, WithoutRecentProjectsTheMenuIsOff)
+{
+    NorluFenster::Vorgaben v;
+    v.MitProjekt = false;
+    NorluFenster f(v);
+    for (size_t i = 0; i <= 6; ++i)
+        EXPECT_FALSE(ContMenu->ButMenu[i]->Enabled()) << i;
+    EXPECT_EQ(f.Fenster().windowTitle(), "Kein Projekt geladen");
+    f.MenuKlicken(1);
+    EXPECT_EQ(Seite(f), 0);
+}
+
+TEST(HauptMenu, LanguageChoiceRecaptionsWindowMenuAndPanels)
+{
+    NorluFenster f;
+    ASSERT_EQ(ContMenu->ButMenu[0]->Caption(), "Datei");
+    ScriptDialoge &s = *ScriptDialoge::Aktiv();
+    s.MenuAntworten.enqueue(11);
+    QTest::mousePress(ContMenu->CanvEinstell(), Qt::LeftButton);
+    QTest::mouseRelease(ContMenu->CanvEinstell(), Qt::LeftButton);
+    ASSERT_EQ(s.Menus.size(), 1);
+    EXPECT_EQ(s.Menus[0], (QStringList{"Deutsch", "English", "-", "Nur Tastatur", "Keypad IP68"}));
+    EXPECT_TRUE(s.MenuBaeume[0][0].Haken);
+    EXPECT_EQ(Einst.Spr, 1);
+    EXPECT_TRUE(EinstGeaendert());
+    EXPECT_EQ(ContMenu->ButMenu[0]->Caption(), "File");
+    EXPECT_EQ(ContMenu->ButMenu[3]->Caption(), "Milling");
+    EXPECT_EQ(ContMenu->ButAnsicht->Caption(), "View");
+    EXPECT_EQ(f.Fenster().ButZurueck->Caption(), "Back");
+    EXPECT_EQ(f.Fenster().ButFehler->Caption(), "Error");
+    EXPECT_EQ(f.Fenster().ButMaschOk->Caption(), "Connect");
+    EXPECT_EQ(ContDatei->ListLtzDatei()->headerItem()->text(0), "Prj-Path");
+
+    // The menu opens on the press; in English it still offers "Deutsch" first.
+    s.MenuAntworten.enqueue(10);
+    QTest::mousePress(ContMenu->CanvEinstell(), Qt::LeftButton);
+    EXPECT_EQ(s.Menus[1], (QStringList{"Deutsch", "English", "-", "Only keyboard", "Keypad IP68"}));
+    EXPECT_EQ(ContMenu->ButMenu[0]->Caption(), "Datei");
+    EXPECT_EQ(f.Fenster().ButZurueck->Caption(), QString::fromUtf8("Zurück"));
+}
+
+TEST(HauptMenu, DismissedSettingsMenuChangesNothing)
+{
+    NorluFenster f;
+    EinstGeaendert(false);
+    QTest::mousePress(ContMenu->CanvEinstell(), Qt::LeftButton);
+    EXPECT_EQ(Einst.Spr, 0);
+    EXPECT_FALSE(EinstGeaendert());
+}

@@ -1,0 +1,214 @@
+// The help icon's drop: the sender map on stand-in panels, and the walk over
+// every control of the map in the real main window.
+
+#include "HilfeFixture.h"
+
+#include "support/NorluFenster.h"
+#include "common/ClassCanvas.h"
+#include "common/ControlName.h"
+#include "help/HilfeZiele.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSpinBox>
+
+#include <QUrl>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Delivers the help icon's drag and drop to a control, as Qt does for the
+// widget under the pointer. True when the control took the drop.
+bool Ablegen(QWidget *control, const QMimeData &daten)
+{
+    QWidget *ziel = control;
+    if (auto *s = qobject_cast<QAbstractScrollArea *>(control))
+        ziel = s->viewport();
+    else if (auto *s = qobject_cast<QAbstractSpinBox *>(control))
+        ziel = s->findChild<QLineEdit *>();
+    if (!ziel->acceptDrops())
+        return false;
+    const QPointF mitte(ziel->width() / 2.0, ziel->height() / 2.0);
+    QDragEnterEvent rein(mitte.toPoint(), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &rein);
+    if (!rein.isAccepted())
+        return false;
+    QDropEvent ab(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &ab);
+    return ab.isAccepted();
+}
+
+bool Ablegen(QWidget *control)
+{
+    std::unique_ptr<QMimeData> daten(HilfeZiehDaten());
+    return Ablegen(control, *daten);
+}
+
+QWidget *Panel(QWidget *eltern, const char *name)
+{
+    auto *p = new QWidget(eltern);
+    p->setObjectName(QString::fromLatin1(name));
+    return p;
+}
+
+template <class T>
+T *Control(QWidget *panel, const char *name, int32_t index = -1)
+{
+    auto *c = new T(panel);
+    c->resize(40, 20);
+    ControlBenennen(c, QString::fromLatin1(name), index);
+    return c;
+}
+
+std::map<int32_t, QSize> SollGroessen()
+{
+    std::map<int32_t, QSize> g;
+    for (const HilfeSeitenGroesse &s : HilfeSeitenGroessen())
+        g[s.code] = QSize(s.breite, std::max(s.hoehe + 30, 250));
+    return g;
+}
+
+} // namespace
+
+using HilfeZieleTest = HilfeFixture;
+
+TEST_F(HilfeZieleTest, ADropOpensThePageOfTheControlItLandsOn)
+{
+    QWidget fenster;
+    QWidget *kontur = Panel(&fenster, "Container_Kontur");
+    std::vector<ClassCanvas *> ico;
+    for (int32_t i = 0; i <= 8; ++i)
+        ico.push_back(Control<ClassCanvas>(kontur, "CIcoKontur", i));
+    QLineEdit *laenge = Control<QLineEdit>(kontur, "TextMaxLaenge");
+    QWidget *textWkz = Panel(&fenster, "Container_TextWkz");
+    QListWidget *liste = Control<QListWidget>(textWkz, "ListWkz");
+    // A panel inside another: its controls keep their own codes.
+    QWidget *sortieren = Panel(&fenster, "Container_Sortieren");
+    ClassCanvas *sort6 = Control<ClassCanvas>(sortieren, "CIcoSort", 6);
+    QWidget *innen = Panel(sortieren, "Container_TextWkz");
+    ClassCanvas *innenSort1 = Control<ClassCanvas>(innen, "CIcoSort", 1);
+    QSpinBox *fremd = Control<QSpinBox>(kontur, "TextFremd");
+
+    // Five icon members, the field, the list and the two sort icons.
+    EXPECT_EQ(HilfeAnmelden(&fenster), 5 + 4);
+    EXPECT_EQ(HilfeAnmelden(&fenster), 5 + 4); // again: the same controls
+
+    const auto soll = SollGroessen();
+    struct Fall
+    {
+        QWidget *control;
+        int32_t code;
+    };
+    const Fall faelle[] = {
+        {ico[0], 15}, {ico[1], 16}, {ico[3], 18}, {ico[4], 17}, {ico[8], 18},
+        {laenge, 19}, {liste, 29}, {sort6, 23}, {innenSort1, 27},
+    };
+    MsgHelp *h = MsgHelpFenster();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.code);
+        h->hide();
+        EXPECT_EQ(HilfeCode(f.control), f.code);
+        EXPECT_TRUE(Ablegen(f.control));
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(h->size(), soll.at(f.code));
+    }
+    // Members without a code and controls outside the map open nothing.
+    h->hide();
+    EXPECT_FALSE(Ablegen(ico[2]));
+    EXPECT_FALSE(Ablegen(ico[5]));
+    Ablegen(fremd); // a text field takes the empty text as any text
+    EXPECT_EQ(HilfeCode(fremd), -1);
+    EXPECT_FALSE(h->isVisible());
+    // Only a text drag is the help icon's.
+    QMimeData datei;
+    datei.setUrls({QUrl::fromLocalFile("/tmp/a.dxf")});
+    EXPECT_FALSE(Ablegen(ico[0], datei));
+    Ablegen(laenge, datei); // the field may take the file's name as text
+    EXPECT_FALSE(h->isVisible());
+}
+
+TEST_F(HilfeZieleTest, TheMapNamesEveryCodeWithAPageOrWithout)
+{
+    std::set<int32_t> codes;
+    for (const HilfeZiel &z : HilfeZiele())
+        codes.insert(z.code);
+    std::set<int32_t> soll = {0, 13, 30, 35, 36};
+    for (const HilfeSeitenGroesse &g : HilfeSeitenGroessen())
+        soll.insert(g.code);
+    soll.erase(25); // requested by no control; reachable by its code only
+    EXPECT_EQ(codes, soll);
+}
+
+// Walks the sender map over the window a user gets: each control found by
+// name and member, the help icon dropped on it, the page checked. Panels not
+// built yet are skipped and counted.
+TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
+{
+    NorluFenster nf;
+    QWidget *fenster = &nf.Fenster();
+    const auto soll = SollGroessen();
+    MsgHelp *h = MsgHelpFenster();
+
+    int geprueft = 0;
+    std::map<QString, int> uebersprungen;
+    for (const HilfeZiel &z : HilfeZiele()) {
+        SCOPED_TRACE(testing::Message() << z.panel << "." << z.control << "(" << z.index << ") code " << z.code);
+        std::vector<QWidget *> panels;
+        for (QWidget *w : fenster->findChildren<QWidget *>())
+            if (HilfePanelName(w) == QLatin1String(z.panel))
+                panels.push_back(w);
+        if (panels.empty()) {
+            ++uebersprungen[QString::fromLatin1(z.panel)];
+            continue;
+        }
+        for (QWidget *panel : panels) {
+            const std::vector<QWidget *> controls = HilfeControls(panel, z);
+            // The placeholder labels are closed when their panel opens.
+            if (controls.empty() && QLatin1String(z.control) != QLatin1String("LabTmp"))
+                ADD_FAILURE() << "control not found";
+            for (QWidget *c : controls) {
+                ++geprueft;
+                if (z.code == 0 || z.code == 35 || z.code == 36 || z.code == 13 || z.code == 30) {
+                    h->Help(1);
+                    const QRect vorher = h->geometry();
+                    const auto bild = h->CanvHelp->Backdrop();
+                    sk.Aufrufe.clear();
+                    EXPECT_TRUE(Ablegen(c));
+                    EXPECT_TRUE(h->isVisible());
+                    EXPECT_EQ(h->geometry(), vorher);
+                    EXPECT_EQ(h->CanvHelp->Backdrop(), bild);
+                    EXPECT_TRUE(sk.Aufrufe.isEmpty());
+                    continue;
+                }
+                h->hide();
+                const int32_t vorher = sk.VorzeitigBeendet();
+                EXPECT_TRUE(Ablegen(c));
+                EXPECT_TRUE(h->isVisible());
+                EXPECT_EQ(h->size(), soll.at(z.code));
+                EXPECT_EQ(sk.VorzeitigBeendet(), vorher);
+                if (z.code == 49 || z.code == 50)
+                    EXPECT_EQ(Gezeichnet(*sk.Bild()), 0);
+                else
+                    EXPECT_GT(Gezeichnet(*sk.Bild()), 500);
+            }
+        }
+    }
+    int zahl = 0;
+    QString liste;
+    for (const auto &[panel, n] : uebersprungen) {
+        zahl += n;
+        liste += QStringLiteral(" %1 (%2)").arg(panel).arg(n);
+    }
+    std::cout << "[ HILFE    ] sender map: " << geprueft << " controls checked, " << zahl << " of "
+              << HilfeZiele().size() << " entries skipped, their panels not built yet:" << qPrintable(liste)
+              << std::endl;
+    RecordProperty("uebersprungen", zahl);
+}
