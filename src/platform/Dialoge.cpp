@@ -80,6 +80,10 @@ public:
         drag->setDragCursor(QCursor(Qt::PointingHandCursor).pixmap(), Qt::CopyAction);
         drag->exec(Qt::CopyAction);
     }
+    int32_t AltWkz(const QString &liste) override
+    {
+        return MsgAltWkzZeigen(liste);
+    }
 
 private:
     static void Fuellen(QMenu &menu, const std::vector<MenuEintrag> &eintraege)
@@ -97,9 +101,6 @@ private:
                 a->setEnabled(!e.Gesperrt);
             }
         }
-    int32_t AltWkz(const QString &liste) override
-    {
-        return MsgAltWkzZeigen(liste);
     }
 };
 

@@ -113,6 +113,8 @@ bool ScriptDialoge::DokumentOeffnen(const QString &pfad)
 void ScriptDialoge::TextZiehen(QWidget *, const QString &text)
 {
     Gezogen << text;
+}
+
 int32_t ScriptDialoge::AltWkz(const QString &liste)
 {
     AltWkzListen.append(liste);
