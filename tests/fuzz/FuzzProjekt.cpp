@@ -7,7 +7,7 @@
 #include "model/project/PrjDatenAnbinden.h"
 #include "model/tools/WkzDatenAnbinden.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/DictDatei.h"
 #include "storage/PrjDatei.h"
 

@@ -1,35 +1,17 @@
 #include "FuzzUmgebung.h"
 
 #include "app/Pfade.h"
-#include "common/Meldung.h"
-#include "common/Protokoll.h"
-#include "common/Sprache.h"
-#include "common/Warten.h"
-#include "machine/InterfaceDRV.h"
-#include "machine/MaschOberflaeche.h"
-#include "machine/MaschStatus.h"
-#include "machine/MaschZustand.h"
+#include "app/Start.h"
 #include "model/ClassPfad.h"
-#include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
-#include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/text/FontListe.h"
-#include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
-#include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/ClassWkzWechsler.h"
 #include "platform/Dialoge.h"
-#include "platform/SerialLink.h"
-#include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
-#include "storage/EinstStruct.h"
-#include "storage/Einstellungen.h"
 #include "storage/FontLaden.h"
-#include "storage/Geaendert.h"
-#include "storage/PrjDatei.h"
-#include "storage/Zurueck.h"
+#include "support/GlobaleZuruecksetzen.h"
+#include "support/ScriptDialoge.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,18 +30,7 @@ std::vector<FuzzZielEintrag> &Liste()
     return l;
 }
 
-// Answers every question with its second button, chooses no file and no entry:
-// what a user who wants nothing changed would do.
-class FuzzDialoge final : public DialogSeam
-{
-public:
-    bool Meldung(const QString &, const QString &, const QString &, const QString &) override { return false; }
-    QStringList DateienOeffnen(const QString &, const QString &, const QString &, bool) override { return {}; }
-    QString DateiSpeichern(const QString &, const QString &, const QString &) override { return {}; }
-    QString OrdnerWaehlen(const QString &, const QString &) override { return {}; }
-    int PopupMenu(const QStringList &, const QPoint &) override { return -1; }
-};
-
+QString g_ProgOrdner;
 std::vector<std::shared_ptr<ClassFont>> g_ProgrammFonts;
 
 } // namespace
@@ -130,87 +101,39 @@ void FuzzEinrichten()
         static char *argv[] = {name, nullptr};
         new QCoreApplication(argc, argv); // lives as long as the process
     }
+    // A program without the test main gets the scripted dialogs all the same:
+    // every question takes its second button, no file is chosen.
+    if (!ScriptDialoge::Aktiv())
+        new ScriptDialoge; // lives as long as the process
     // In memory where there is such a folder: every input writes files, and
     // each save file's commit waits for the disk.
     static QTemporaryDir tmp(QFileInfo("/dev/shm").isWritable() ? QStringLiteral("/dev/shm/norlu_fuzz-XXXXXX")
                                                                  : QDir::tempPath() + "/norlu_fuzz-XXXXXX");
     FuzzPruefen(tmp.isValid(), "no temporary folder");
-    const QString prog = tmp.path() + "/Norlu/";
-    PfadeSetzen(prog);
+    g_ProgOrdner = tmp.path() + "/Norlu/";
+    PfadeSetzen(g_ProgOrdner);
     for (const QString &d : {PfadDat, PfadFont, PfadDok, PfadPrj})
         FuzzPruefen(QDir().mkpath(d), "cannot create the program folders");
-    static FuzzDialoge dialoge;
-    DialogeSetzen(&dialoge);
 
-    const QString eigene = PfadFont;
     PfadFont = FuzzRessourcen() + "/Font/";
     FontListe.clear();
     StartFontsLaden();
-    PfadFont = eigene;
     g_ProgrammFonts = FontListe;
     FuzzPruefen(g_ProgrammFonts.size() == std::size(StartFonts), "the program's fonts are missing");
 }
 
 void FuzzZuruecksetzen()
 {
-    ProtokollListe.clear();
-    FehlerListe.clear();
-    MeldungOffen = false;
-    Beenden = false;
-    UhrSetzen(nullptr);
-    Einst = EinstStruct{};
-    SprachTexteSetzen();
-    MaschNamen = {};
-    BackupPfad.clear();
-    EinstVonLinux = false;
-    EinstBlockKopieren = {};
-    EinstBlockImport = {};
-    EinstBlockFraesen = {};
-    EinstBlockDatei = {};
-
-    PrjGeaendert(false);
-    EinstGeaendert(false);
-    WkzGeaendert(false);
-    WkzKorGeaendert(false);
-    MaschGeaendert(false);
-    AutoSaveZaehler = 0;
-
+    FuzzEinrichten();
+    GlobaleZuruecksetzen();
+    // What the program has after its start: folders, fixed texts, fonts, a
+    // machine with its tools (the machine first: tools take their motors from
+    // it), an empty project.
+    PfadeSetzen(g_ProgOrdner);
+    StartGlobaleSetzen();
     FontListe = g_ProgrammFonts;
-
-    MaschDaten = {};
-    WkzDaten = {};
-    PrjDaten = {};
-    ButZurueckEnabled = nullptr;
-    PrjPanels = {};
-    PfadZeichnen = {};
-    Anz = {};
-    DrehOffsetX = {};
-    DrehOffsetY = {};
-    EingPanels = {};
-    MaschPanels = {};
-    MotorPanels = {};
-    WwPanels = {};
-    WkzPanels = {};
-    MaschUI = {};
-
-    Drv.reset();
-    Seriell.reset();
-    MaschZustandZuruecksetzen();
-    MaschStatusText.clear();
-    // The machine first: new tools take their motors from it.
     AktMasch = std::make_shared<ClassMaschine>(0);
     WkzListe = WkzListeNeu();
-    WkzWechsler = std::make_shared<ClassWkzWechsler>();
-    MaschEing.reset();
-    FrsWkz.reset();
-
-    DictEinst.Clear();
-    DictMasch.Clear();
-    DictWkz.Clear();
-    DictWkzKor.Clear();
-    DictPrj.Clear();
-    ZurueckLoeschen();
-    PfadProjekt.clear();
     AktPrj = std::make_shared<ClassPrj>();
     AktGrp = AktPrj->ClsGrp.empty() ? nullptr : AktPrj->ClsGrp.front();
     AktPfad = std::make_shared<ClassPfad>();
@@ -218,7 +141,7 @@ void FuzzZuruecksetzen()
 
     // Files an earlier input left (a tool file written after a project) must not
     // be read by this one.
-    for (const QString &d : {PfadDat, PfadPrj}) {
+    for (const QString &d : {PfadDat, PfadPrj, PfadFont}) {
         QDir dir(d);
         for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
             dir.remove(f);

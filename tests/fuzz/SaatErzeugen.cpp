@@ -95,6 +95,7 @@ void Werkzeuge()
 QByteArray ProjektText()
 {
     AktPrj->DictErstellen();
+    DictPrj.Set("Geändert", "16.12.2026 10:00"); // the same seeds on every run
     return DictText(DictPrj);
 }
 

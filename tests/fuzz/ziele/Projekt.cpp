@@ -9,7 +9,7 @@
 #include "common/Dict.h"
 #include "model/project/ClassPrj.h"
 #include "storage/DatenDicts.h"
-#include "storage/DatenSeiten.h"
+#include "storage/PrjDaten.h"
 #include "storage/Zurueck.h"
 
 namespace {
