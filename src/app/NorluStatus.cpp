@@ -16,12 +16,14 @@
 #include "drawing/ClassZeich.h"
 #include "drawing/Container_Zeich.h"
 #include "drawing/ProjektZeichnung.h"
+#include "import/FarbTab.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzenBogen.h"
 #include "model/project/PrjBloecke.h"
 #include "model/project/PrjDatenAnbinden.h"
 #include "model/project/PrjPanels.h"
@@ -53,7 +55,11 @@ void Norlu::HakenInstallieren()
     StartHakenSetzen();
     WkzDatenAnbinden();
     PrjDatenAnbinden();
+    // The blocks of panels still to come are kept as read; the engine parts
+    // that exist install their own readers and writers over them.
     PrjBloeckeTragen();
+    NutzenAnbinden();
+    FarbTabAnbinden();
     PfadZeichnenAnmelden();
     PrjPanels.ZeichnungAktualisieren = ZeichnungAktualisieren;
     PrjPanels.SpezFktButAnzeigen = [](bool e) {

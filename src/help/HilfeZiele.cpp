@@ -299,10 +299,3 @@ int32_t HilfeCode(const QWidget *w)
 {
     return ControlZahl(w, CodeName);
 }
-
-QMimeData *HilfeZiehDaten()
-{
-    auto *daten = new QMimeData;
-    daten->setText(QString());
-    return daten;
-}

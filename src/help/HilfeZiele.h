@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-class QMimeData;
 class QWidget;
 
 struct HilfeZiel
@@ -38,6 +37,3 @@ std::vector<QWidget *> HilfeControls(QWidget *panel, const HilfeZiel &ziel);
 int32_t HilfeAnmelden(QWidget *wurzel);
 // The help code a drop on this widget requests; -1 when it requests none.
 int32_t HilfeCode(const QWidget *w);
-
-// What the help icon's drag carries: an empty text. The caller owns it.
-QMimeData *HilfeZiehDaten();

@@ -34,5 +34,8 @@ struct ImportPanelHaken
     std::function<void(int32_t knopf, bool an)> ButBearbMenuEnabled; // ButBearbMenu(knopf)
     std::function<void(int32_t seite)> IndexButMenu;                 // 1 Edit, 4 Tool
     std::function<void(int32_t seite)> IndexBearbMenu;               // 0 Project .. 4 colours
+
+    // Drawing view: its current edit function (26 the colour table's).
+    std::function<void(int32_t fkt)> AktFktSetzen;
 };
 inline ImportPanelHaken ImportPanels;

@@ -42,9 +42,13 @@ MsgAltWkz::MsgAltWkz(QWidget *eltern)
                               SprachText("Alternative Wkz. :", "Alternative tool :")};
     for (int k = 0; k < 2; ++k) {
         auto *l = new QLabel(texte[k], this);
-        l->setGeometry(20, tops[k], 139, 23);
+        // Two lines high: the stand-in for Consolas sets wider, so the captions wrap.
+        l->setGeometry(20, tops[k], 139, 40);
         l->setWordWrap(true);
-        l->setFont(QFont("Consolas", 14));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont f("Consolas");
+        f.setPixelSize(14);
+        l->setFont(f);
         l->setStyleSheet("color: black");
         LabText[static_cast<size_t>(k)] = l;
     }

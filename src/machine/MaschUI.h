@@ -18,6 +18,7 @@ struct MaschUIHaken
     std::function<int32_t()> StatusLeisteTop;  // top of CanvStatusLeiste in window pixels
     std::function<void(bool)> HauptMenuEnable;
     std::function<int32_t()> IndexButMenu; // page shown: 0 file .. 5 machine
+    std::function<void()> VerbindungGeaendert; // Verbunden changed: the project checks follow
 
     // Milling run and its set-up panels
     std::function<void(bool)> FrsMenuEnable;

@@ -92,27 +92,30 @@ static void VerbindungStatusEnde(bool neu)
 
 void VerbindungStatus(bool neu)
 {
+    const bool vorher = Verbunden;
     if (neu) {
         LetzterAlarm.clear();
         LetzterFehler.clear();
         UiRuf(MaschUI.ButMaschOkFarbe, 0x80FF80u);
         VerbindungStatusEnde(true);
-        return;
+    } else {
+        if (Verbunden) {
+            Verbunden = false;
+            UiRuf(MaschUI.ThreadFraesenStoppen);
+            UiRuf(MaschUI.FrsModus, 0);
+            UiRuf(MaschUI.FrsMenuEnable, false);
+            UiRuf(MaschUI.BalkenInit, -1);
+            UiRuf(MaschUI.ButMaschOkFarbe, 0xFF8040u);
+            UiRuf(MaschUI.IndexButFreigabe, 0);
+            if (Drv)
+                Drv->Trennen();
+            MaschStatusSetzen(3);
+        }
+        ReferenzOk = false;
+        VerbindungStatusEnde(false);
     }
-    if (Verbunden) {
-        Verbunden = false;
-        UiRuf(MaschUI.ThreadFraesenStoppen);
-        UiRuf(MaschUI.FrsModus, 0);
-        UiRuf(MaschUI.FrsMenuEnable, false);
-        UiRuf(MaschUI.BalkenInit, -1);
-        UiRuf(MaschUI.ButMaschOkFarbe, 0xFF8040u);
-        UiRuf(MaschUI.IndexButFreigabe, 0);
-        if (Drv)
-            Drv->Trennen();
-        MaschStatusSetzen(3);
-    }
-    ReferenzOk = false;
-    VerbindungStatusEnde(false);
+    if (Verbunden != vorher)
+        UiRuf(MaschUI.VerbindungGeaendert);
 }
 
 void VerbindungStatusSpaeter()

@@ -37,8 +37,15 @@ bool PrjVorhanden()
 void LadenFehlgeschlagen(const QString &name)
 {
     g_FehlDatei = name;
-    if (g_HatAkt)
-        UiRuf(PrjDaten.ZeileWaehlen, g_AktOrdner, g_AktName);
+    if (g_HatAkt && PrjDaten.ZeileWaehlen) {
+        PrjDaten.ZeileWaehlen(g_AktOrdner, g_AktName);
+        QString ordner, n;
+        if (Zeile(ordner, n) && ordner == g_AktOrdner && n == g_AktName)
+            return;
+    }
+    // Left on the failed row, a save would put this project into that file.
+    g_HatAkt = false;
+    UiRuf(PrjDaten.OhneZeile);
 }
 
 void Melden(const QString &de, const QString &en, const QString &pfad)
@@ -131,6 +138,11 @@ bool PrjLaden()
     if (!gelesen)
         Melden("Keine Projektdatei von Norlu:", "Not a Norlu project file:", f);
     return gelesen;
+}
+
+void PrjOhneDatei()
+{
+    g_HatAkt = false;
 }
 
 bool PrjSpeichern(bool force)

@@ -21,9 +21,13 @@ QString PrjOrdnerGewaehlt();
 QString PrjNameOhneEndung(const QString &datei);
 
 // Loads the project of the selected row. A missing, foreign or unreadable file
-// keeps the current project, tells the user and selects its row again; true
-// when a project was read.
+// keeps the current project, tells the user and selects its row again; when
+// that row is gone, no row is selected and a new empty project is current.
+// True when a project was read.
 bool PrjLaden();
+// A new empty project became current: it belongs to no row of the list, so a
+// failed load later does not select a row for it.
+void PrjOhneDatei();
 // Writes the current project when forced or modified. False when nothing could
 // be written (the flag stays set).
 bool PrjSpeichern(bool force);

@@ -17,6 +17,9 @@ struct PrjDatenHaken
     std::function<void()> AusDictLesen;    // a new project becomes current and reads DictPrj
     // Restores the selection of the recent-project list after a failed load.
     std::function<void(const QString &ordner, const QString &name)> ZeileWaehlen;
+    // After a failed load whose previous project has no row any more: no row
+    // selected, and a new empty project current.
+    std::function<void()> OhneZeile;
     // After a load: current path, group and text, special functions, tool paths and pockets.
     std::function<void()> Berechnen;
     // Then, after the tool files were written: tool use, panels, tool list, magazine

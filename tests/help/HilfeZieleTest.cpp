@@ -3,19 +3,19 @@
 
 #include "HilfeFixture.h"
 
-#include "support/NorluFenster.h"
+#include "app/Container_Menu.h"
 #include "common/ClassCanvas.h"
 #include "common/ControlName.h"
 #include "help/HilfeZiele.h"
+#include "support/NorluFenster.h"
+#include "support/ScriptDialoge.h"
 
-#include <QAbstractScrollArea>
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSpinBox>
-
 #include <QUrl>
 
 #include <iostream>
@@ -25,31 +25,32 @@
 
 namespace {
 
-// Delivers the help icon's drag and drop to a control, as Qt does for the
-// widget under the pointer. True when the control took the drop.
 bool Ablegen(QWidget *control, const QMimeData &daten)
 {
-    QWidget *ziel = control;
-    if (auto *s = qobject_cast<QAbstractScrollArea *>(control))
-        ziel = s->viewport();
-    else if (auto *s = qobject_cast<QAbstractSpinBox *>(control))
-        ziel = s->findChild<QLineEdit *>();
-    if (!ziel->acceptDrops())
-        return false;
-    const QPointF mitte(ziel->width() / 2.0, ziel->height() / 2.0);
-    QDragEnterEvent rein(mitte.toPoint(), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ziel, &rein);
-    if (!rein.isAccepted())
-        return false;
-    QDropEvent ab(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ziel, &ab);
-    return ab.isAccepted();
+    return ZiehenAblegen(control, daten);
 }
 
+// The help icon's drag carries an empty text.
 bool Ablegen(QWidget *control)
 {
-    std::unique_ptr<QMimeData> daten(HilfeZiehDaten());
-    return Ablegen(control, *daten);
+    QMimeData daten;
+    daten.setText(QString());
+    return ZiehenAblegen(control, daten);
+}
+
+// Presses the main menu's help icon, drags off it and lets go over the control.
+void HilfeZiehen(QWidget *ziel)
+{
+    ScriptDialoge::Aktiv()->ZiehZiele.enqueue(ziel);
+    ClassCanvas *ico = ContMenu->CIcoHelp();
+    auto maus = [ico](QEvent::Type typ, QPointF p, Qt::MouseButton taste) {
+        QMouseEvent e(typ, p, ico->mapToGlobal(p), taste, typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(ico, &e);
+    };
+    maus(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
+    maus(QEvent::MouseMove, QPointF(5, 80), Qt::NoButton);
+    maus(QEvent::MouseButtonRelease, QPointF(5, 80), Qt::LeftButton);
 }
 
 QWidget *Panel(QWidget *eltern, const char *name)
@@ -147,9 +148,30 @@ TEST_F(HilfeZieleTest, TheMapNamesEveryCodeWithAPageOrWithout)
     EXPECT_EQ(codes, soll);
 }
 
+TEST_F(HilfeZieleTest, TheMenusHelpIconDraggedOntoAControlOpensItsPage)
+{
+    NorluFenster nf;
+    // A panel that makes its controls after the window was built joins with one call.
+    QWidget *grafik = Panel(nf.Fenster().findChild<QWidget *>("PageMenu"), "Container_Grafik");
+    ClassCanvas *zeichneLinie = Control<ClassCanvas>(grafik, "CIcoGrafik", 0);
+    ClassCanvas *loeschePfad = Control<ClassCanvas>(grafik, "CIcoGrafik", 5);
+    EXPECT_EQ(HilfeAnmelden(grafik), 2);
+    MsgHelp *h = MsgHelpFenster();
+    h->hide();
+    HilfeZiehen(zeichneLinie);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->size(), QSize(320, 340));
+    EXPECT_EQ(ScriptDialoge::Aktiv()->Gezogen, QStringList({""}));
+    // Code 13 has no page: the page shown stays.
+    const auto bild = h->CanvHelp->Backdrop();
+    HilfeZiehen(loeschePfad);
+    EXPECT_EQ(h->CanvHelp->Backdrop(), bild);
+    EXPECT_EQ(h->size(), QSize(320, 340));
+}
+
 // Walks the sender map over the window a user gets: each control found by
-// name and member, the help icon dropped on it, the page checked. Panels not
-// built yet are skipped and counted.
+// name and member, the main menu's help icon dragged onto it, the page
+// checked. Panels not built yet are skipped and counted.
 TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
 {
     NorluFenster nf;
@@ -176,12 +198,13 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
                 ADD_FAILURE() << "control not found";
             for (QWidget *c : controls) {
                 ++geprueft;
+                EXPECT_EQ(HilfeCode(c), z.code);
                 if (z.code == 0 || z.code == 35 || z.code == 36 || z.code == 13 || z.code == 30) {
                     h->Help(1);
                     const QRect vorher = h->geometry();
                     const auto bild = h->CanvHelp->Backdrop();
                     sk.Aufrufe.clear();
-                    EXPECT_TRUE(Ablegen(c));
+                    HilfeZiehen(c);
                     EXPECT_TRUE(h->isVisible());
                     EXPECT_EQ(h->geometry(), vorher);
                     EXPECT_EQ(h->CanvHelp->Backdrop(), bild);
@@ -190,7 +213,7 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
                 }
                 h->hide();
                 const int32_t vorher = sk.VorzeitigBeendet();
-                EXPECT_TRUE(Ablegen(c));
+                HilfeZiehen(c);
                 EXPECT_TRUE(h->isVisible());
                 EXPECT_EQ(h->size(), soll.at(z.code));
                 EXPECT_EQ(sk.VorzeitigBeendet(), vorher);
@@ -207,6 +230,9 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
         zahl += n;
         liste += QStringLiteral(" %1 (%2)").arg(panel).arg(n);
     }
+    // Every drag was let go over its control.
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->ZiehZiele.isEmpty());
+    EXPECT_EQ(ScriptDialoge::Aktiv()->Gezogen.size(), geprueft);
     std::cout << "[ HILFE    ] sender map: " << geprueft << " controls checked, " << zahl << " of "
               << HilfeZiele().size() << " entries skipped, their panels not built yet:" << qPrintable(liste)
               << std::endl;

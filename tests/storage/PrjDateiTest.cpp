@@ -134,6 +134,44 @@ TEST_F(PrjDateiTest, AFailedLoadKeepsTheProjectAndItsFile)
     EXPECT_EQ(DateiLesen(prjOrdner + "Fremd.Norlu"), QByteArray("Norlu_WKZ:---\r\nP_Name:Fremd\r\n"));
 }
 
+TEST_F(PrjDateiTest, AFailedLoadWithoutThePreviousRowSelectsNoRow)
+{
+    DateiSchreiben(prjOrdner + "A.Norlu", Projekt("A", 1));
+    int ohneZeile = 0;
+    PrjDaten.OhneZeile = [&] {
+        ++ohneZeile;
+        prj.Gewaehlt = -1;
+        prj.Akt = std::make_shared<TestPrj>();
+    };
+    struct Fall
+    {
+        const char *was;
+        std::function<void()> vorher;
+    } faelle[] = {
+        // Delete and Remove take the current project's row away before loading the top one.
+        {"row removed", [&] { prj.Zeilen.clear(); }},
+        // An empty project replaced the loaded one while its row stayed or came back.
+        {"empty project since", [&] { prj.Akt = std::make_shared<TestPrj>(); PrjOhneDatei(); }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        prj.Zeilen.clear();
+        Waehlen("/Norlu/PRJ/", "A");
+        ASSERT_TRUE(PrjLaden());
+        f.vorher();
+        ohneZeile = 0;
+        Waehlen("/Norlu/PRJ/", "Fehlt");
+        EXPECT_FALSE(PrjLaden());
+        EXPECT_EQ(ohneZeile, 1);
+        EXPECT_EQ(PrjNameGewaehlt(), "");
+        prj.Akt->GroesseX = 9;
+        PrjGeaendert(true);
+        PrjSpeichern(true);
+        EXPECT_FALSE(QFile::exists(prjOrdner + "Fehlt.Norlu"));
+        EXPECT_EQ(DateiLesen(prjOrdner + "A.Norlu"), Projekt("A", 1));
+    }
+}
+
 TEST_F(PrjDateiTest, WithoutTheListsHelpAnUnforcedSaveStillSparesTheFailedFile)
 {
     DateiSchreiben(prjOrdner + "A.Norlu", Projekt("A", 1));

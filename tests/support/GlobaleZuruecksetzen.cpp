@@ -6,6 +6,7 @@
 #include "app/Pfade.h"
 #include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
+#include "checks/PruefPanels.h"
 #include "common/ClassSkizze.h"
 #include "common/ClassStdIcon.h"
 #include "common/ControlSchrift.h"
@@ -56,6 +57,7 @@
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
 #include "panels/files/Container_Datei.h"
+#include "panels/files/DatenSicherung.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -92,6 +94,7 @@ void HakenLoeschen()
     WkzPanels = {};
     WwPanels = {};
     EingPanels = {};
+    PruefPanels = {};
     MaschDaten = {};
     WkzDaten = {};
     PrjDaten = {};
@@ -105,6 +108,7 @@ void HakenLoeschen()
     HauptFensterGrenzen = nullptr;
     FehlerMaschAllesAus = nullptr;
     DictSchreibenUnterbrechen = nullptr;
+    KopiereUnterbrechen = nullptr;
     WartenSeriellPoll = nullptr;
     WartenThreadsPoll = KoopThreadsPoll;
 }

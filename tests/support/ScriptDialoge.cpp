@@ -1,5 +1,12 @@
 #include "support/ScriptDialoge.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+
 #include <vector>
 
 namespace {
@@ -37,6 +44,7 @@ void ScriptDialoge::Leeren()
     Dokumente.clear();
     DokumentOeffnenGelingt = true;
     Gezogen.clear();
+    ZiehZiele.clear();
     AltWkzListen.clear();
 }
 
@@ -113,6 +121,33 @@ bool ScriptDialoge::DokumentOeffnen(const QString &pfad)
 void ScriptDialoge::TextZiehen(QWidget *, const QString &text)
 {
     Gezogen << text;
+    if (ZiehZiele.isEmpty())
+        return;
+    QWidget *ziel = ZiehZiele.dequeue();
+    if (!ziel)
+        return;
+    QMimeData daten;
+    daten.setText(text);
+    ZiehenAblegen(ziel, daten);
+}
+
+bool ZiehenAblegen(QWidget *control, const QMimeData &daten)
+{
+    QWidget *ziel = control;
+    if (auto *s = qobject_cast<QAbstractScrollArea *>(control))
+        ziel = s->viewport();
+    else if (auto *s = qobject_cast<QAbstractSpinBox *>(control))
+        ziel = s->findChild<QLineEdit *>();
+    if (!ziel || !ziel->acceptDrops())
+        return false;
+    const QPointF mitte(ziel->width() / 2.0, ziel->height() / 2.0);
+    QDragEnterEvent rein(mitte.toPoint(), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &rein);
+    if (!rein.isAccepted())
+        return false;
+    QDropEvent ab(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &ab);
+    return ab.isAccepted();
 }
 
 int32_t ScriptDialoge::AltWkz(const QString &liste)

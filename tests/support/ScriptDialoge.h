@@ -5,8 +5,17 @@
 
 #include "platform/Dialoge.h"
 
+#include <QPointer>
 #include <QQueue>
 #include <QStringList>
+#include <QWidget>
+
+class QMimeData;
+
+// Hands a dragged item's enter and drop to a control, as Qt does for the
+// widget under the pointer (a list's viewport, a spin box's line edit).
+// True when the control took the drop.
+bool ZiehenAblegen(QWidget *control, const QMimeData &daten);
 
 struct GezeigteMeldung
 {
@@ -32,6 +41,7 @@ public:
     QStringList Dokumente; // documents opened
     bool DokumentOeffnenGelingt = true;
     QStringList Gezogen; // texts dragged
+    QQueue<QPointer<QWidget>> ZiehZiele; // where each drag is let go; none queued: nowhere
     QQueue<int32_t> AltWkzAntworten; // none queued keeps the import's first tool
     QStringList AltWkzListen;
 

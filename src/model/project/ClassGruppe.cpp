@@ -145,8 +145,7 @@ void ClassGruppe::Refresh()
         AktPrj->RefreshTaschen();
     DatenAnzeigen(true);
     UiRuf(PrjPanels.ZeichnungAktualisieren);
-    if (AktPrj)
-        AktPrj->TesteProjekt();
+    UiRuf(PrjPanels.TesteProjekt);
 }
 
 bool ClassGruppe::ImFenster() const

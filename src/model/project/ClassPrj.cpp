@@ -309,16 +309,11 @@ void ClassPrj::DatenAenderungMitWkz(bool b)
     if (AktPfad)
         AktPfad->BerechneFrsBahn();
     RefreshTaschen();
-    TesteProjekt();
+    UiRuf(PrjPanels.TesteProjekt);
     PrjGeaendert(true);
     ZeichnenFrei = true;
     if (b)
         Zeichnen();
-}
-
-void ClassPrj::TesteProjekt() const
-{
-    UiRuf(PrjPanels.TesteProjekt);
 }
 
 // Tool areas
@@ -428,7 +423,7 @@ void ClassPrj::DatenAnzeigen()
     UiRuf(PrjPanels.NutzenDatenAnzeigen);
     UiRuf(PrjPanels.GrafikDatenAnzeigen);
     UiRuf(PrjPanels.SpezFktButAnzeigen, true);
-    TesteProjekt();
+    UiRuf(PrjPanels.TesteProjekt);
 }
 
 // Texts

@@ -121,7 +121,16 @@ public:
     PosStruct NullpNutzPos(int32_t i);
     PosStruct NullpunktTeachPos();
 
-    void TesteProjekt() const;
+    // Project checks (src/checks): the runner empties FehlerListe, runs the six
+    // checks in order while each passes, and shows the outcome. A run started
+    // inside a run is ignored. Each check is true when it found nothing.
+    void TesteProjekt();
+    bool Teste_Material();
+    bool Teste_PfadWkz();
+    bool Teste_PfadTiefe();
+    bool Teste_PasstAufMat();
+    bool Teste_PasstAufMaschine();
+    bool Teste_Magazin();
 };
 
 inline std::shared_ptr<ClassPrj> AktPrj;

@@ -37,16 +37,6 @@ uint32_t FarbeNachFilter(int32_t filter, int32_t wkzNr, const std::shared_ptr<Cl
     return bunt ? WkzFarbe(w) : Grau;
 }
 
-void PfadKontur(const ClassPfad &p)
-{
-    if (PfadZeichnen.AnzeigenPfad) {
-        PfadZeichnen.AnzeigenPfad(p);
-        return;
-    }
-    if (AktZeich && Gr)
-        AktZeich->Z_NachZeichnenPfad(*Gr, p, 0, 0);
-}
-
 void PfadFraesbahn(const ClassPfad &p)
 {
     if (PfadZeichnen.AnzeigenFraesbahn) {
@@ -62,6 +52,16 @@ void PfadFraesbahn(const ClassPfad &p)
 }
 
 } // namespace
+
+void PfadKonturZeichnen(const ClassPfad &p)
+{
+    if (PfadZeichnen.AnzeigenPfad) {
+        PfadZeichnen.AnzeigenPfad(p);
+        return;
+    }
+    if (AktZeich && Gr)
+        AktZeich->Z_NachZeichnenPfad(*Gr, p, 0, 0);
+}
 
 void ClassGruppe::Anzeigen(int32_t wkzFilter, bool fraesbahnen, bool startMarken) const
 {
@@ -125,7 +125,7 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool fraesbahnen, bool startMarken
         if (p == AktPfad && Anz.AktPfadMarkieren)
             g.SetPenSize(3);
         g.SetDrawingColor(farbe);
-        PfadKontur(*p);
+        PfadKonturZeichnen(*p);
         g.SetPenSize(1);
         if (startMarken) {
             UiRuf(PfadZeichnen.AnzeigenHotSpot, *p, false);
@@ -201,7 +201,7 @@ void ClassGruppe::AnzeigenSortPfad() const
                 g.SetPenSize(3);
         }
         g.SetDrawingColor(farbe);
-        PfadKontur(*p);
+        PfadKonturZeichnen(*p);
         g.SetPenSize(1);
         if (teil && !p->CVec.empty() && p->CVec[0]) {
             g.SetDrawingColor(Schwarz);

@@ -16,3 +16,6 @@ struct PfadZeichnenHaken
     std::function<void(const ClassPfad &, bool)> AnzeigenHotSpot;
 };
 inline PfadZeichnenHaken PfadZeichnen;
+
+// Draws the path's contour into Gr of the current view in Gr's colour and pen.
+void PfadKonturZeichnen(const ClassPfad &p);
