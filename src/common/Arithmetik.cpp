@@ -169,16 +169,27 @@ void SchnittpunktLinien(const ClassLinie &l1, const ClassLinie &l2, PosStruct &e
         ergebnis = l1.E;
 }
 
-PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
-                        const ClassVector &ecke, int32_t r, int32_t seite)
+int32_t EckAbstand(int32_t r, float h, double maxRadien)
 {
-    const float w1 = WinkelPos(vorher, ecke);
-    const float w2 = WinkelPos(nachher, ecke);
+    double d = r / std::sin(static_cast<double>(h));
+    if (maxRadien > 0) {
+        const double grenze = maxRadien * std::fabs(static_cast<double>(r));
+        if (!(d <= grenze))
+            d = d > 0 || std::isnan(d) ? grenze : d;
+        if (d < -grenze)
+            d = -grenze;
+    }
+    return ZuInt32(d);
+}
+
+PosStruct EckVersatzPos(float w1, float w2, const PosStruct &ecke, int32_t r, int32_t seite,
+                        double maxRadien)
+{
     float h = 0;
     int32_t d = r;
     if (w1 != w2) {
         h = (w2 - w1) * 0.5f;
-        d = ZuInt32(r / std::sin(static_cast<double>(h)));
+        d = EckAbstand(r, h, maxRadien);
     }
     const double m = static_cast<double>(w2 - h);
     const double ox = std::cos(m) * d;
@@ -186,4 +197,10 @@ PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
     if (seite == -1)
         return {ZuInt32(ecke.X + ox), ZuInt32(ecke.Y + oy)};
     return {ZuInt32(ecke.X - ox), ZuInt32(ecke.Y - oy)};
+}
+
+PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
+                        const ClassVector &ecke, int32_t r, int32_t seite)
+{
+    return EckVersatzPos(WinkelPos(vorher, ecke), WinkelPos(nachher, ecke), {ecke.X, ecke.Y}, r, seite, 0);
 }

@@ -48,7 +48,18 @@ void SchnittpunktLinien(const ClassLinie &l1, const ClassLinie &l2, PosStruct &e
 bool SchnittpunktBerechnen(const PosStruct &a1, const PosStruct &e1, const PosStruct &a2,
                            const PosStruct &e2, PosStruct &ergebnis);
 
-// The point at distance r from both legs of the corner: left of the travel
-// direction vorher -> ecke -> nachher for seite -1, right of it otherwise.
+// r / sin(h) truncated: how far from its vertex a corner point at distance r
+// from both legs lies, h being half the angle between the legs. maxRadien > 0
+// keeps it within maxRadien * |r|; 0 leaves it unbounded.
+int32_t EckAbstand(int32_t r, float h, double maxRadien);
+
+// The point at distance r from both legs of a corner at ecke whose legs leave
+// it at angles w1 (to the previous point) and w2 (to the next): left of the
+// travel direction for seite -1, right of it otherwise, each coordinate
+// truncated once. maxRadien bounds its distance from ecke as in EckAbstand.
+PosStruct EckVersatzPos(float w1, float w2, const PosStruct &ecke, int32_t r, int32_t seite,
+                        double maxRadien);
+
+// The same for the corner vorher -> ecke -> nachher, unbounded.
 PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
                         const ClassVector &ecke, int32_t r, int32_t seite);

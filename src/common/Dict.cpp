@@ -48,6 +48,12 @@ int32_t Dict::Int(const QString &key, int32_t def) const
     return TextZuInt(m_Eintraege[static_cast<size_t>(*it)].Value);
 }
 
+int32_t Dict::Int(const QString &key, int32_t def, int32_t lo, int32_t hi) const
+{
+    const int32_t v = Int(key, def);
+    return v < lo || v > hi ? def : v;
+}
+
 bool Dict::Remove(const QString &key)
 {
     auto it = m_Index.find(key.toLower());

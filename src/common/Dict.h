@@ -30,6 +30,9 @@ public:
     QString Value(const QString &key, const QString &def = QString()) const;
     // The value read as an integer (TextZuInt), or def when the key is absent.
     int32_t Int(const QString &key, int32_t def) const;
+    // The same, def also for a value outside lo..hi: for values that pick an
+    // entry of a table, where a damaged file must not reach past it.
+    int32_t Int(const QString &key, int32_t def, int32_t lo, int32_t hi) const;
     bool Remove(const QString &key);
     void Clear();
 

@@ -1,5 +1,6 @@
-#include "common/UiRuf.h"
 #include "common/Warten.h"
+
+#include "common/UiRuf.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -5,9 +5,10 @@
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
-#include "machine/MaschUI.h"
 #include "machine/MaschStatus.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
+#include "machine/run/FrsZustand.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
@@ -24,12 +25,23 @@ namespace {
 
 constexpr int64_t HalbeSekunde = 500000;
 
-// The driver whose receiver the wait pump feeds.
-ClassCncNorlu *g_PollZiel = nullptr;
+// Park states the controller reports ("/P:n") that the driver acts on.
+constexpr int32_t ParkBeginnt = 2;  // the release moment starts
+constexpr int32_t ParkGeparkt = 3;  // the run pauses
+constexpr int32_t ParkWeiter = 7;   // the run sends positions again
 
-// Park handshake state, kept across connections.
-int32_t g_LetzterParkStatus = 0;
-int64_t g_ParkFreigabe = 0;
+// The wait pump's serial poll while a driver owns it; the driver finds its own
+// by its pointer.
+struct PollZiel
+{
+    ClassCncNorlu *Treiber;
+    void operator()() const
+    {
+        if (Seriell)
+            Seriell->Poll();
+        Treiber->Empfangen();
+    }
+};
 
 QString Zahl(int64_t n)
 {
@@ -62,8 +74,8 @@ ClassCncNorlu::ClassCncNorlu()
 
 ClassCncNorlu::~ClassCncNorlu()
 {
-    if (g_PollZiel == this) {
-        g_PollZiel = nullptr;
+    const PollZiel *ziel = WartenSeriellPoll.target<PollZiel>();
+    if (ziel && ziel->Treiber == this) {
         WartenSeriellPoll = nullptr;
         if (Seriell)
             Seriell->DatenBereit = nullptr;
@@ -78,14 +90,7 @@ void ClassCncNorlu::Constructor()
 
 void ClassCncNorlu::PollEinrichten()
 {
-    g_PollZiel = this;
-    WartenSeriellPoll = [] {
-        if (!g_PollZiel)
-            return;
-        if (Seriell)
-            Seriell->Poll();
-        g_PollZiel->Empfangen();
-    };
+    WartenSeriellPoll = PollZiel{this};
     if (Seriell)
         Seriell->DatenBereit = [this] { Empfangen(); };
 }
@@ -163,15 +168,22 @@ int32_t ClassCncNorlu::AntwortFuer(uint64_t nr) const
     return 1; // long gone: a wait that saw it as an error has ended already
 }
 
-bool ClassCncNorlu::SendenWarte(const QString &text, int32_t timeoutMs, bool)
+bool ClassCncNorlu::WarteZeileSenden(const QString &zeile)
 {
     AntwortStatus = 0;
-    const QString zeile = ZeilenText(text);
     if (!ZeileSchreiben(zeile)) {
         ProtokollZeile("SendErr " + zeile);
         return false;
     }
     LetzteSendeZeile = zeile;
+    return true;
+}
+
+bool ClassCncNorlu::SendenWarte(const QString &text, int32_t timeoutMs, bool)
+{
+    const QString zeile = ZeilenText(text);
+    if (!WarteZeileSenden(zeile))
+        return false;
     const uint64_t meine = m_ZeilenGezaehlt;
     const uint64_t alt = m_WarteAuf;
     m_WarteAuf = meine;
@@ -202,14 +214,7 @@ bool ClassCncNorlu::SendenWarte(const QString &text, int32_t timeoutMs, bool)
 
 bool ClassCncNorlu::SendenWarteOk(const QString &text)
 {
-    AntwortStatus = 0;
-    const QString zeile = ZeilenText(text);
-    if (!ZeileSchreiben(zeile)) {
-        ProtokollZeile("SendErr " + zeile);
-        return false;
-    }
-    LetzteSendeZeile = zeile;
-    return WarteAufOk();
+    return WarteZeileSenden(ZeilenText(text)) && WarteAufOk();
 }
 
 bool ClassCncNorlu::WarteAufOk()
@@ -227,7 +232,7 @@ bool ClassCncNorlu::WarteAufOk()
         const int64_t jetzt = Jetzt();
         if (Beenden)
             break;
-        if (MaschStatus() == 3) {
+        if (MaschStatus() == MaschStatusAlarm) {
             ProtokollZeile("WarteAufOk Error/Alarm");
             break;
         }
@@ -240,7 +245,7 @@ bool ClassCncNorlu::WarteAufOk()
             break;
         // Status records keep a busy controller's command alive; an idle one
         // answers at once, so its records stop counting after a grace time.
-        if (MaschStatus() == 0) {
+        if (MaschStatus() == MaschStatusRuht) {
             if (ruhigSeit < 0)
                 ruhigSeit = jetzt;
         } else {
@@ -270,6 +275,8 @@ void ClassCncNorlu::EmpfangsPufferLeeren()
     const int64_t ende = Jetzt() + int64_t(PufferLeerenMaxMs) * 1000;
     int ruhig = 0;
     for (;;) {
+        // The one wait that lets pending events run, as the system's drain does:
+        // timers and clicks may be handled while the port empties.
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const uint64_t vorher = m_BytesGelesen;
@@ -392,54 +399,54 @@ void ClassCncNorlu::StatusMaschStat(const QString &text)
     const QString wert = mitWert ? felder.at(1) : QString();
 
     if (buchstabe == "I") {
-        MaschStatusSetzen(0);
+        MaschStatusSetzen(MaschStatusRuht);
     } else if (buchstabe == "R") {
-        MaschStatusSetzen(1);
+        MaschStatusSetzen(MaschStatusLaeuft);
     } else if (buchstabe == "H") {
-        MaschStatusSetzen(2);
+        MaschStatusSetzen(MaschStatusHalt);
     } else if (buchstabe == "K") {
-        MaschStatusSetzen(7);
+        MaschStatusSetzen(MaschStatusWkzKor);
     } else if (buchstabe == "P") {
         if (!mitWert)
             return;
         MaschStatusText = "P:" + wert;
         const int32_t n = TextZuInt(wert);
-        if (n == g_LetzterParkStatus)
+        if (n == m_LetzterParkStatus)
             return;
-        if (n == 2) {
-            g_ParkFreigabe = Jetzt() + 2000000;
-        } else if (n == 3) {
-            UiRuf(MaschUI.FrsPhase, 4);
+        if (n == ParkBeginnt) {
+            m_ParkFreigabe = Jetzt() + 2000000;
+        } else if (n == ParkGeparkt) {
+            UiRuf(MaschUI.FrsPhase, FrsPhasePause);
             if (AktMasch && AktMasch->StartMit() == 2) {
-                while (Jetzt() <= g_ParkFreigabe && !Beenden) {
+                while (Jetzt() <= m_ParkFreigabe && !Beenden) {
                     UiRuf(WartenThreadsPoll);
                     Uhr().Leerlauf();
                 }
                 ParkenWeiter();
             }
             UiRuf(MaschUI.CapStartPauseWeiter);
-        } else if (n == 7) {
-            UiRuf(MaschUI.FrsPhase, 2);
-            MaschStatusSetzen(1);
+        } else if (n == ParkWeiter) {
+            UiRuf(MaschUI.FrsPhase, FrsPhasePos);
+            MaschStatusSetzen(MaschStatusLaeuft);
             UiRuf(MaschUI.CapStartPauseWeiter);
         }
-        g_LetzterParkStatus = n;
+        m_LetzterParkStatus = n;
     } else if (buchstabe == "S") {
         if (!mitWert)
             return;
         if (wert == "1")
-            MaschStatusSetzen(8);
-        else if (MaschStatus() == 8)
-            MaschStatusSetzen(1);
+            MaschStatusSetzen(MaschStatusSonder);
+        else if (MaschStatus() == MaschStatusSonder)
+            MaschStatusSetzen(MaschStatusLaeuft);
         UiRuf(MaschUI.CapStartPauseWeiter);
     } else if (buchstabe == "A") {
         if (!mitWert) {
             ProtokollZeile("MasStat Alarm");
-            MaschStatusSetzen(3);
+            MaschStatusSetzen(MaschStatusAlarm);
             return;
         }
         if (wert.startsWith("Ref ")) {
-            MaschStatusSetzen(3);
+            MaschStatusSetzen(MaschStatusAlarm);
             return;
         }
         LetzterAlarm = wert;
@@ -448,7 +455,7 @@ void ClassCncNorlu::StatusMaschStat(const QString &text)
             MaschAlarmMelden();
         }
         ProtokollZeile("MasStat " + wert);
-        MaschStatusSetzen(3);
+        MaschStatusSetzen(MaschStatusAlarm);
     }
 }
 
@@ -588,14 +595,14 @@ bool ClassCncNorlu::Pos(int32_t x, int32_t y, int32_t z, int32_t art, bool ohneW
             unbekannt();
             return false;
         }
-        if (MaschStatus() == 0)
-            MaschStatusSetzen(1);
+        if (MaschStatus() == MaschStatusRuht)
+            MaschStatusSetzen(MaschStatusLaeuft);
         return true;
     }
     if (Freigabe)
         UiRuf(MaschUI.TickerNeustart);
-    if (MaschStatus() == 0)
-        MaschStatusSetzen(1);
+    if (MaschStatus() == MaschStatusRuht)
+        MaschStatusSetzen(MaschStatusLaeuft);
     if (!SendenWarteOk(befehl)) {
         unbekannt();
         return false;
@@ -616,7 +623,7 @@ bool ClassCncNorlu::Referenz(int32_t achse)
             AktMasch->DatenAnzeigen();
         return false;
     }
-    MaschStatusSetzen(2);
+    MaschStatusSetzen(MaschStatusHalt);
     if (WarteBisMaschSteht()) {
         WartenPass();
         AchseReferenziert[size_t(achse)] = true;
@@ -744,7 +751,7 @@ bool ClassCncNorlu::Init()
     for (int versuch = 1; versuch <= 2; ++versuch) {
         ProtokollZeile("VerbInit " + Zahl(versuch));
         EchtzeitSchreiben('~');
-        MaschStatusSetzen(0);
+        MaschStatusSetzen(MaschStatusRuht);
         Settings.Clear();
         EmpfangsPufferLeeren();
         CfgLesenFertig = false;
@@ -916,7 +923,7 @@ bool ClassCncNorlu::WkzKorrektur()
     }
     if (!WarteBisMaschSteht())
         return false;
-    MaschStatusSetzen(7);
+    MaschStatusSetzen(MaschStatusWkzKor);
     m.WkzKorMaxZPos = SubWrap(AddWrap(m.VerfahrWeg(2), 10000), m.WkzKorHoehe);
     const QString zeile = "%K" + MmTextKurz(m.WkzKorMaxZPos) + "," + MmTextKurz(std::min(m.VorschKor, VorschZ));
     if (!SendenWarteOk(zeile)) {
@@ -950,11 +957,11 @@ bool ClassCncNorlu::WarteBisMaschSteht()
         WartenPass();
         if (Beenden)
             return false;
-        if (MaschStatus() == 3) {
+        if (MaschStatus() == MaschStatusAlarm) {
             ProtokollZeile("WarteMaschSteht Error/Alarm");
             return false;
         }
-        if (MaschStatus() == 0)
+        if (MaschStatus() == MaschStatusRuht)
             return true;
         if (AntwortStatus == -1)
             return false;
@@ -979,7 +986,7 @@ bool ClassCncNorlu::ParkenStart()
 
 bool ClassCncNorlu::ParkenGanzAbbrechen()
 {
-    MaschStatusSetzen(6);
+    MaschStatusSetzen(MaschStatusAbbruch);
     EchtzeitSchreiben(130);
     return true;
 }

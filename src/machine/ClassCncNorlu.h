@@ -76,6 +76,9 @@ private:
     void EmpfangsPufferLeeren();
     bool WarteAufOk();
     bool SendenWarteOk(const QString &text);
+    // What both sends with a wait begin with: the reply state cleared, the line
+    // written and counted, or the failure logged.
+    bool WarteZeileSenden(const QString &zeile);
     bool ConfigPar(const QString &key, const QString &wert);
 
     void ZeileVerarbeiten(const QString &zeile);
@@ -104,4 +107,9 @@ private:
     // Axes and feed whose last sending failed: the next move sends them again.
     std::array<bool, 3> m_PosUnbekannt{};
     bool m_VorschUnbekannt = false;
+
+    // Park handshake: the last park state reported and when an external start
+    // may release the park (wait clock, us). Kept across reconnects.
+    int32_t m_LetzterParkStatus = 0;
+    int64_t m_ParkFreigabe = 0;
 };

@@ -26,7 +26,7 @@ struct MaschUIHaken
     std::function<void(bool)> CButZurPositionVisible;
     std::function<void()> ThreadFraesenStoppen; // stops the run's thread when it is not idle
     std::function<void(int32_t)> FrsModus;
-    std::function<void(int32_t)> FrsPhase;      // the run's phase (4 pause, 2 send positions)
+    std::function<void(int32_t)> FrsPhase;      // the run's phase (machine/run/FrsZustand.h)
     std::function<void()> PosAnzeigen;          // milling page shows PosMasch
     std::function<void()> CapStartPauseWeiter;
     std::function<void()> FrsPositNeuZeichnen;  // deferred redraw of the run-progress panel

@@ -109,7 +109,7 @@ void VerbindungStatus(bool neu)
             UiRuf(MaschUI.IndexButFreigabe, 0);
             if (Drv)
                 Drv->Trennen();
-            MaschStatusSetzen(3);
+            MaschStatusSetzen(MaschStatusAlarm);
         }
         ReferenzOk = false;
         VerbindungStatusEnde(false);

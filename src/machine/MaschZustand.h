@@ -34,8 +34,15 @@ inline int32_t WkzKorErgebnis = 0; // measured tool length (um); -1 while measur
 
 inline std::vector<int32_t> AusgZustand(5, 0);
 
-// Status: 0 idle, 1 moving, 2 homing or held, 3 alarm or no connection,
-// 6 error or cancelled, 7 tool length measuring, 8 a further controller state.
+// The machine status. Waits succeed at Ruht and fail at Alarm.
+inline constexpr int32_t MaschStatusRuht = 0;    // idle ("/I")
+inline constexpr int32_t MaschStatusLaeuft = 1;  // moving ("/R", or a command sent)
+inline constexpr int32_t MaschStatusHalt = 2;    // homing or held ("/H")
+inline constexpr int32_t MaschStatusAlarm = 3;   // alarm or no connection
+inline constexpr int32_t MaschStatusAbbruch = 6; // error or cancelled
+inline constexpr int32_t MaschStatusWkzKor = 7;  // tool length measuring ("/K")
+inline constexpr int32_t MaschStatusSonder = 8;  // a further controller state ("/S:1")
+
 int32_t MaschStatus();
 // Redraws the run-progress panel when the value changes.
 void MaschStatusSetzen(int32_t wert);

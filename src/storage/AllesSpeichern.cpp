@@ -1,10 +1,10 @@
 #include "storage/AllesSpeichern.h"
 
-#include "storage/PrjDaten.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 #include "storage/MaschDateien.h"
 #include "storage/PrjDatei.h"
+#include "storage/PrjDaten.h"
 
 #include <QTimer>
 

@@ -1,5 +1,6 @@
-#include "common/UiRuf.h"
 #include "storage/Geaendert.h"
+
+#include "common/UiRuf.h"
 
 #include <QTimer>
 

@@ -3,11 +3,11 @@
 #include "app/Pfade.h"
 #include "common/Dict.h"
 #include "storage/DatenDicts.h"
-#include "storage/MaschDaten.h"
-#include "storage/WkzDaten.h"
 #include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
+#include "storage/MaschDaten.h"
+#include "storage/WkzDaten.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "common/Protokoll.h"
 #include "common/Sprache.h"
 #include "storage/DatenDicts.h"
-#include "storage/PrjDaten.h"
 #include "storage/DictDatei.h"
 #include "storage/Geaendert.h"
 #include "storage/MaschDateien.h"
+#include "storage/PrjDaten.h"
 #include "storage/Zurueck.h"
 
 #include <QDir>

@@ -20,6 +20,7 @@ inline constexpr double EckAbstandMaxRadien = 10.0;
 // r / sin(h) truncated, limited to EckAbstandMaxRadien * |r|.
 int32_t EckAbstand(int32_t r, float h);
 
+// EckVersatzPos (common/Arithmetik.h) with that limit, for the corner
 // vorher -> ecke -> nachher; seite -1 left of the travel direction, else right.
 PosStruct EckPunkt(const ClassVector &vorher, const ClassVector &nachher, const ClassVector &ecke,
                    int32_t r, int32_t seite);

@@ -3,6 +3,7 @@
 
 #include "model/ClassPfad.h"
 
+#include "common/Arithmetik.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Grafik.h"
@@ -165,19 +166,11 @@ PosStruct ClassPfad::SollPos(int32_t linie, int32_t, int32_t vec, int32_t abstan
     // where they are rather than sending the tool to a made-up point.
     if (linie < 0 || linie > LastLin || vec < 0 || vec > LastLin || vec > LastVec())
         return {KeinWert, KeinWert};
+    // The legs' angles are the lines' own, not taken again from the vertices.
     const float w1 = Obj(CLin[static_cast<size_t>(linie)]).Winkel;
     const float w2 = Obj(CLin[static_cast<size_t>(vec)]).Winkel;
     const auto &v = Obj(CVec[static_cast<size_t>(vec)]);
-    float h = 0;
-    int32_t d = abstand;
-    if (w1 != w2) {
-        h = (w2 - w1) * 0.5f;
-        d = EckAbstand(abstand, h);
-    }
-    const double m = static_cast<double>(w2 - h);
-    if (WkzFrsPos == -1)
-        return {ZuInt32(std::cos(m) * d + v.X), ZuInt32(std::sin(m) * d + v.Y)};
-    return {ZuInt32(v.X - std::cos(m) * d), ZuInt32(v.Y - std::sin(m) * d)};
+    return EckVersatzPos(w1, w2, {v.X, v.Y}, abstand, WkzFrsPos, EckAbstandMaxRadien);
 }
 
 void ClassPfad::AnzeigenPerfor()

@@ -30,6 +30,23 @@ TEST(Dict, MissingKeysGiveTheDefaultAndBadNumbersReadLeniently)
     EXPECT_EQ(d.Value("X", "dflt"), "dflt");
 }
 
+TEST(Dict, RangedIntGivesTheDefaultOutsideItsRange)
+{
+    Dict d;
+    d.Set("Lo", int32_t{0});
+    d.Set("Hi", int32_t{6});
+    d.Set("Unter", int32_t{-1});
+    d.Set("Ueber", int32_t{7});
+    d.Set("Riesig", "99999999999"); // reads as INT32_MAX, still outside
+    d.Set("Text", "junk");          // reads as 0: inside
+    struct Fall { const char *key; int32_t erwartet; };
+    const Fall faelle[] = {{"Lo", 0}, {"Hi", 6}, {"Unter", 3}, {"Ueber", 3}, {"Riesig", 3}, {"Text", 0}, {"Fehlt", 3}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(d.Int(f.key, 3, 0, 6), f.erwartet) << f.key;
+    // A default outside the range is still what a bad value gives.
+    EXPECT_EQ(d.Int("Unter", 9, 0, 6), 9);
+}
+
 TEST(Dict, RemoveKeepsTheIndexOfLaterEntries)
 {
     Dict d;

@@ -2,6 +2,7 @@
 #include "common/Sprache.h"
 #include "storage/EinstStruct.h"
 #include "support/ScriptDialoge.h"
+#include "support/SeamWechsel.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,14 +17,6 @@ protected:
     {
         skript = ScriptDialoge::Aktiv();
         ASSERT_NE(skript, nullptr);
-        skript->Leeren();
-    }
-    void TearDown() override
-    {
-        skript->Leeren();
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-        FehlerListe.clear();
     }
     static void Sprache(int32_t spr)
     {
@@ -73,7 +66,7 @@ TEST_F(Meldung, ButtonsOfEveryTypeInBothLanguages)
 TEST_F(Meldung, ResultIsTheActionButtonAndTheFlagIsSetOnlyWhileOpen)
 {
     OffenPruefer pruefer;
-    DialogSeam *alt = DialogeSetzen(&pruefer);
+    DialogeWechsel wechsel(&pruefer);
     pruefer.MeldungAntworten.enqueue(true);
     pruefer.MeldungAntworten.enqueue(false);
     EXPECT_TRUE(MeldungAnzeigen("a", "Titel", 2));
@@ -82,7 +75,6 @@ TEST_F(Meldung, ResultIsTheActionButtonAndTheFlagIsSetOnlyWhileOpen)
     EXPECT_FALSE(MeldungAnzeigen("b", "Titel", 3));
     EXPECT_FALSE(MeldungOffen);
     EXPECT_EQ(pruefer.Meldungen[0].Titel, "Titel");
-    DialogeSetzen(alt);
 }
 
 TEST_F(Meldung, TakesTheFocusAway)

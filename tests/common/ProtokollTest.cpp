@@ -16,23 +16,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        altEltern = PfadEltern;
         PfadEltern = dir.path() + "/";
-        ProtokollListe.clear();
-        MaschStatusText.clear();
-    }
-    void TearDown() override
-    {
-        PfadEltern = altEltern;
-        ProtokollListe.clear();
-        MaschStatusText.clear();
     }
     QByteArray Datei() const
     {
         return DateiLesen(dir.path() + "/Protokoll.txt");
     }
     QTemporaryDir dir;
-    QString altEltern;
 };
 
 } // namespace

@@ -8,11 +8,6 @@ namespace {
 class Sprache : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-    }
     static void Setzen(int32_t spr)
     {
         Einst.Spr = spr;

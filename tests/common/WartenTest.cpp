@@ -1,39 +1,24 @@
 #include "common/Warten.h"
 
+#include "support/SeamWechsel.h"
+#include "support/SimUhr.h"
+
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Simulated time: every idle pass advances the clock by one millisecond.
-class SimUhr : public WartenUhr
-{
-public:
-    int64_t jetzt = 1000000;
-    int64_t Mikros() override { return jetzt; }
-    void Leerlauf() override { jetzt += 1000; }
-};
 
 class Warten_ : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        alt = UhrSetzen(&uhr);
-        altThreads = WartenThreadsPoll;
         WartenSeriellPoll = [this] { ++seriell; };
         WartenThreadsPoll = [this] { ++threads; };
     }
-    void TearDown() override
-    {
-        UhrSetzen(alt);
-        WartenSeriellPoll = nullptr;
-        WartenThreadsPoll = altThreads;
-        Beenden = false;
-    }
-    SimUhr uhr;
-    WartenUhr *alt = nullptr;
-    std::function<void()> altThreads;
+    // Simulated time: every idle pass advances the clock by one millisecond.
+    SimUhr uhr{1000000, 1000};
+    UhrWechsel m_Uhr{&uhr};
     int seriell = 0;
     int threads = 0;
 };
@@ -46,21 +31,21 @@ TEST_F(Warten_, ZeroOrLessReturnsWithoutPolling)
         Warten(ms);
         EXPECT_EQ(seriell, 0) << ms;
     }
-    EXPECT_EQ(uhr.jetzt, 1000000);
+    EXPECT_EQ(uhr.Zeit, 1000000);
 }
 
 TEST_F(Warten_, PumpsSerialAndThreadsUntilTheTimeHasPassed)
 {
     Warten(200);
-    EXPECT_GE(uhr.jetzt, 1000000 + 200000);
-    EXPECT_LT(uhr.jetzt, 1000000 + 202000);
+    EXPECT_GE(uhr.Zeit, 1000000 + 200000);
+    EXPECT_LT(uhr.Zeit, 1000000 + 202000);
     EXPECT_EQ(seriell, 200);
     EXPECT_EQ(threads, 200);
 }
 
 TEST_F(Warten_, LongWaitsDoNotOverflow)
 {
-    uhr.jetzt = INT64_C(5000000000000);
+    uhr.Zeit = INT64_C(5000000000000);
     WartenSeriellPoll = [this] { if (seriell++ == 10) Beenden = true; };
     Warten(INT32_MAX); // ms * 1000 does not fit Int32
     EXPECT_EQ(seriell, 11);

@@ -1,6 +1,7 @@
 // Commands, waits and their time-outs, in simulated time over the in-memory link.
 
 #include "DrvTestHilfe.h"
+
 #include "machine/MaschUI.h"
 
 namespace {
@@ -527,15 +528,11 @@ TEST_F(CncTest, ToolMeasuringStopsWhenThePositionIsNotReached)
 
 TEST_F(CncTest, ConfigurationLines)
 {
+    AktMasch = TestMaschine();
     ClassMaschine &m = *AktMasch;
-    m.VerfahrWegMax = {600000, 400000, 100500};
     m.Steigung = {5000, 500, 4000};
     m.StepsUmdr = {400, 800, 1600};
-    m.DrehRichtung = {0, 1, 0};
-    m.RefPosEcke = {0, 0, 1};
     m.VorschStart = {0, 0, 0};
-    m.VorschEil = {50000, 50000, 20000};
-    m.VorschRef = {10000, 10000, 5000};
     m.Beschleunig = {100, 200, 300};
     m.FktRefSchalter = 1;
     m.FktNotStopSchalter = 1;

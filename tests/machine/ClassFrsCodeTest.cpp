@@ -2,9 +2,9 @@
 // lines, the early-start guard and the end of the list.
 
 #include "DrvTestHilfe.h"
-#include "machine/MaschUI.h"
 
 #include "machine/ClassFrsCode.h"
+#include "machine/MaschUI.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
 
@@ -20,22 +20,9 @@ protected:
         DrvTest::SetUp();
         AktMasch->VerfahrWegMax = {600000, 400000, 80000};
         AktMasch->RefPosEcke = {0, 0, 0};
-        ZKorrektur = 0;
         AntworteImmer();
-        m_AltPrj = AktPrj;
         AktPrj = std::make_shared<ClassPrj>();
         FrsNutzen = std::make_shared<ClassNutzen>();
-        DrehOffsetX = {};
-        DrehOffsetY = {};
-    }
-    void TearDown() override
-    {
-        FrsNutzen.reset();
-        AktPrj = m_AltPrj;
-        DrehOffsetX = {};
-        DrehOffsetY = {};
-        ZKorrektur = 0;
-        DrvTest::TearDown();
     }
 
     // A copy at (xp, yp) turned by dreh, the material at (mx, my).
@@ -51,7 +38,6 @@ protected:
     }
 
     ClassFrsCode Liste;
-    std::shared_ptr<ClassPrj> m_AltPrj;
 };
 
 TEST_F(FrsCodeTest, ListIsSentEntryByEntryUntilItsEnd)

@@ -1,8 +1,9 @@
 // The driver against the controller simulator over a real pseudo-terminal,
 // through its ordinary QSerialPort link, in real time.
 
-#include "machine/MaschUI.h"
 #include "SimTestHilfe.h"
+
+#include "machine/MaschUI.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,17 +18,8 @@ protected:
 
     void SetUp() override
     {
-        AktMasch = std::make_shared<ClassMaschine>(0);
+        AktMasch = TestMaschine();
         ClassMaschine &m = *AktMasch;
-        m.VerfahrWegMax = {600000, 400000, 100500};
-        m.Steigung = {5000, 5000, 4000};
-        m.StepsUmdr = {400, 400, 800};
-        m.DrehRichtung = {0, 1, 0};
-        m.RefPosEcke = {0, 0, 1};
-        m.VorschStart = {1000, 1000, 500};
-        m.VorschEil = {50000, 50000, 20000};
-        m.VorschRef = {10000, 10000, 5000};
-        m.Beschleunig = {100, 100, 50};
         m.FktRefSchalter = 1;
         m.FktWkzKorSchalter = 1;
         m.FktNotStopSchalter = 2;
@@ -36,8 +28,6 @@ protected:
         m.FktDrvAlarmSchalter = 2;
         m.FktInpSchalter = 1;
         m.InvPls = 0;
-        m.CMotFrs->HochlaufDauer = 2;
-        m.CMotFrs->PwmFreq = 500;
         m.WkzKorHoehe = 20000;
         m.WkzKorPos = {0, 0, 0};
         m.VorschKor = 1000;

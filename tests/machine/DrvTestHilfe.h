@@ -1,56 +1,34 @@
 #pragma once
 // Shared fixture of the driver tests: the driver over an in-memory link, a
-// simulated wait clock, a fresh machine and a clean machine state.
+// simulated wait clock and a fresh machine.
 
 #include "common/Protokoll.h"
-#include "common/Zahl.h"
 #include "common/Warten.h"
+#include "common/Zahl.h"
 #include "machine/ClassCncNorlu.h"
-#include "machine/MaschUI.h"
 #include "machine/MaschStatus.h"
+#include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "platform/SerialLinkSpeicher.h"
+#include "support/PrintTo.h"
 #include "support/ScriptDialoge.h"
+#include "support/SeamWechsel.h"
+#include "support/SimUhr.h"
+#include "support/TestMaschine.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <memory>
-
-// Readable failure output for the texts the tests compare.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-// Simulated time: every idle pass of a wait moves it on by Schritt microseconds,
-// and Tick lets a test act at given moments (send a reply, a status record).
-class SimUhr final : public WartenUhr
-{
-public:
-    int64_t Zeit = 1000000;
-    int64_t Schritt = 100;
-    std::function<void(int64_t)> Tick;
-    int64_t Mikros() override { return Zeit; }
-    void Leerlauf() override
-    {
-        Zeit += Schritt;
-        if (Tick)
-            Tick(Zeit);
-    }
-};
 
 class DrvTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        UhrSetzen(&Uhr);
         AktMasch = std::make_shared<ClassMaschine>(0);
         Link = std::make_shared<SerialLinkSpeicher>();
         Link->Oeffnen("speicher");
@@ -87,6 +65,7 @@ protected:
     bool ImProtokoll(const QString &zeile) const { return ProtokollListe.contains(zeile); }
 
     SimUhr Uhr;
+    UhrWechsel m_Uhr{&Uhr};
     std::shared_ptr<SerialLinkSpeicher> Link;
     std::shared_ptr<ClassCncNorlu> Treiber;
 };

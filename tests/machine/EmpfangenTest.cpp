@@ -2,6 +2,7 @@
 // in-memory link.
 
 #include "DrvTestHilfe.h"
+
 #include "machine/MaschUI.h"
 
 namespace {

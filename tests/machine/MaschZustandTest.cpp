@@ -2,6 +2,7 @@
 // switching off and the position display.
 
 #include "DrvTestHilfe.h"
+
 #include "machine/MaschUI.h"
 #include "model/tools/MaschPanels.h"
 

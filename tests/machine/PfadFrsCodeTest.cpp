@@ -4,10 +4,10 @@
 #include "common/Zahl.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/PfadFrsCode.h"
-#include "model/project/ClassPrj.h"
 #include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "model/project/ClassPrj.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "toolpath/ClassTasche.h"
@@ -95,14 +95,6 @@ protected:
         Pfad->WkzRueckzug = -5000;
         Liste = std::make_shared<ClassFrsCode>();
         FrsCode = Liste;
-        m_AltPrj = AktPrj;
-        AktPrj.reset();
-    }
-    void TearDown() override
-    {
-        FrsCode.reset();
-        AktMasch.reset();
-        AktPrj = m_AltPrj;
     }
 
     // A project whose tabs are 3000 deep, of the narrowest width.
@@ -117,7 +109,6 @@ protected:
 
     std::shared_ptr<ClassPfad> Pfad;
     std::shared_ptr<ClassFrsCode> Liste;
-    std::shared_ptr<ClassPrj> m_AltPrj;
 };
 
 const auto Dreieck = Punkte({{0, 0, 4000}, {10000, 0, 4000}, {10000, 10000, 4000}});

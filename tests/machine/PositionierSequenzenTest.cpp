@@ -1,10 +1,10 @@
 // Positioning sequences against the controller simulator over a real
 // pseudo-terminal.
 
-#include "model/tools/WwPanels.h"
 #include "SeqSimHilfe.h"
 
 #include "model/project/ClassPrj.h"
+#include "model/tools/WwPanels.h"
 
 namespace {
 

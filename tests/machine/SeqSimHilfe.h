@@ -4,7 +4,6 @@
 // along Y beyond the free-travel border X 500, tools 1..3 in stations 1..3,
 // the lid closed and the spindle out of the magazine.
 
-#include "model/tools/WwPanels.h"
 #include "SimTestHilfe.h"
 
 #include "app/Pfade.h"
@@ -12,6 +11,7 @@
 #include "machine/SequenzHilfe.h"
 #include "machine/WkzWechselSequenzen.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "model/tools/WwPanels.h"
 #include "platform/SerialLinkQt.h"
 #include "storage/MaschDateien.h"
 #include "support/ControllerSimulator.h"
@@ -30,19 +30,11 @@ protected:
     {
         SequenzenAnmelden();
         PfadDat = m_Tmp.path() + "/";
-        AktMasch = std::make_shared<ClassMaschine>(0);
+        AktMasch = TestMaschine();
         ClassMaschine &m = *AktMasch;
-        m.VerfahrWegMax = {600000, 400000, 100500};
-        m.Steigung = {5000, 5000, 4000};
-        m.StepsUmdr = {400, 400, 800};
         m.DrehRichtung = {0, 0, 0};
-        m.RefPosEcke = {0, 1, 1};
-        m.VorschStart = {2000, 1000, 500};
-        m.VorschEil = {50000, 50000, 20000};
-        m.VorschRef = {10000, 10000, 5000};
-        m.Beschleunig = {100, 100, 50};
-        m.CMotFrs->HochlaufDauer = 2;
-        m.CMotFrs->PwmFreq = 500;
+        m.RefPosEcke = {0, 1, 1}; // Y homes at its far end, under the magazine
+        m.VorschStart[0] = 2000;
         m.WkzWechselPos = {300000, 20000};
         m.ParkPos = {10000, 390000};
         m.WkzKorPos = {450000, 30000, 0};

@@ -1,8 +1,9 @@
 // Tool changer sequences against the controller simulator over a real
 // pseudo-terminal, and the lid wait in simulated time.
 
-#include "model/tools/WwPanels.h"
 #include "SeqSimHilfe.h"
+
+#include "model/tools/WwPanels.h"
 
 namespace {
 

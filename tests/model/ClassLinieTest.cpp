@@ -4,28 +4,10 @@
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
 #include "ZeichBild.h"
+#include "support/TestGeometrie.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-
-namespace {
-
-ClassVector Vec(int32_t x, int32_t y)
-{
-    ClassVector v;
-    v.X = x;
-    v.Y = y;
-    return v;
-}
-
-ClassLinie Lin(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    ClassLinie l;
-    l.LinieErstellen(Vec(x1, y1), Vec(x2, y2));
-    return l;
-}
-
-} // namespace
 
 TEST(ClassLinie, LinieErstellenDerivesDirectionAngleAndLength)
 {

@@ -21,18 +21,6 @@ namespace {
 class PfadTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        gespeichert = WkzListe;
-        WkzListe = WkzListeNeu();
-        PrjGeaendert(false);
-    }
-    void TearDown() override
-    {
-        WkzListe = gespeichert;
-        PrjGeaendert(false);
-    }
-
     static std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y, int32_t perfor = 0)
     {
         auto v = std::make_shared<ClassVector>();
@@ -54,8 +42,6 @@ protected:
             r.push_back({v->X, v->Y});
         return r;
     }
-
-    std::vector<std::shared_ptr<ClassWkz>> gespeichert;
 };
 
 } // namespace

@@ -11,23 +11,7 @@ namespace {
 class PfadWkzTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        gespeichert = WkzListe;
-        WkzListe = WkzListeNeu();
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-    }
-    void TearDown() override
-    {
-        WkzListe = gespeichert;
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-    }
-
     ClassWkz &Wkz(int32_t nr) { return *WkzListe[static_cast<size_t>(nr)]; }
-
-    std::vector<std::shared_ptr<ClassWkz>> gespeichert;
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "platform/KoopThread.h"
+
 #include "common/Warten.h"
+#include "support/SeamWechsel.h"
+#include "support/SimUhr.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,20 +10,9 @@
 
 namespace {
 
-// Simulated time for the pump: one millisecond per idle pass.
-class SimUhr : public WartenUhr
-{
-public:
-    int64_t jetzt = 0;
-    int64_t Mikros() override { return jetzt; }
-    void Leerlauf() override { jetzt += 1000; }
-};
-
 class KoopThreadTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { alt = UhrSetzen(&uhr); }
-    void TearDown() override { UhrSetzen(alt); }
     // Runs the event loop until cond holds (at most 2 s).
     static bool Schleife(const std::function<bool()> &cond)
     {
@@ -30,8 +22,9 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return cond();
     }
-    SimUhr uhr;
-    WartenUhr *alt = nullptr;
+    // Simulated time for the pump: one millisecond per idle pass.
+    SimUhr uhr{0, 1000};
+    UhrWechsel m_Uhr{&uhr};
 };
 
 } // namespace
@@ -107,7 +100,7 @@ TEST_F(KoopThreadTest, WaitsRunDueTurnsAndSleepsInSimulatedTime)
     KoopThread blinker;
     std::vector<int64_t> zeiten;
     blinker.Schritt = [&] {
-        zeiten.push_back(uhr.jetzt / 1000);
+        zeiten.push_back(uhr.Zeit / 1000);
         blinker.Sleep(150);
     };
     blinker.Run();

@@ -3,10 +3,10 @@
 #include "app/Pfade.h"
 #include "common/Dict.h"
 #include "storage/DatenDicts.h"
-#include "storage/MaschDaten.h"
-#include "storage/WkzDaten.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
+#include "storage/MaschDaten.h"
+#include "storage/WkzDaten.h"
 #include "support/ScriptDialoge.h"
 #include "support/TestDateien.h"
 

@@ -1,10 +1,10 @@
 #include "storage/PrjDatei.h"
-#include "storage/PrjDaten.h"
 
 #include "PrjTestSupport.h"
 #include "app/Pfade.h"
 #include "storage/DictDatei.h"
 #include "storage/Geaendert.h"
+#include "storage/PrjDaten.h"
 #include "storage/Zurueck.h"
 #include "support/ScriptDialoge.h"
 

@@ -1,10 +1,10 @@
-#include "storage/PrjDaten.h"
 #include "storage/Zurueck.h"
 
 #include "PrjTestSupport.h"
 #include "app/Pfade.h"
 #include "storage/Geaendert.h"
 #include "storage/PrjDatei.h"
+#include "storage/PrjDaten.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -34,21 +34,12 @@ int32_t WertBei(const ClassTasche &t, int32_t x, int32_t y)
 class TascheTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<ClassMaschine> altMasch = AktMasch;
-    std::shared_ptr<ClassPrj> altPrj = AktPrj;
     TaschePfadListe *liste = nullptr;
 
     void SetUp() override
     {
         AktPrj = std::make_shared<ClassPrj>();
         liste = &AktPrj->ClsPfad;
-        ProtokollListe.clear();
-        ScriptDialoge::Aktiv()->Leeren();
-    }
-    void TearDown() override
-    {
-        AktPrj = altPrj;
-        AktMasch = altMasch;
     }
 
     // A laser of point size 1000 x 1000: its pocket keeps its raster, so the

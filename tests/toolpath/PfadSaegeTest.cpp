@@ -15,14 +15,7 @@ class Saege : public ::testing::Test
 protected:
     void SetUp() override
     {
-        alt = AktMasch;
         AktMasch = std::make_shared<ClassMaschine>(0);
-        PrjGeaendert(false);
-    }
-    void TearDown() override
-    {
-        AktMasch = alt;
-        PrjGeaendert(false);
     }
     QString Test(const std::vector<PosStruct> &punkte, int32_t achse, int32_t richt,
                  std::shared_ptr<ClassPfad> *pfad = nullptr)
@@ -35,7 +28,6 @@ protected:
             *pfad = p;
         return p->SaegeTest();
     }
-    std::shared_ptr<ClassMaschine> alt;
 };
 
 } // namespace

@@ -54,7 +54,7 @@ void Container_Fraesen::CapStartPauseWeiter()
 void Container_Fraesen::ParkenStarten()
 {
     // A cycle hold is released first, or the controller would not park.
-    if (MaschStatus() == 8 && Seriell && Seriell->IstOffen())
+    if (MaschStatus() == MaschStatusSonder && Seriell && Seriell->IstOffen())
         Seriell->Schreiben(ClassCncNorlu::EchtzeitCode(132));
     if (Drv)
         Drv->ParkenStart();

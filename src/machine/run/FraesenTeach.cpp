@@ -214,7 +214,7 @@ void Container_Fraesen::CanvTeach_Paint(Grafik &)
 
 bool Container_Fraesen::CanvTeach_MouseWheel(int32_t x, int32_t y, int32_t, int32_t deltaY)
 {
-    if (MaschStatus() == 1 || deltaY == 0 || !ZeichFrsTeach || !CanvTeach)
+    if (MaschStatus() == MaschStatusLaeuft || deltaY == 0 || !ZeichFrsTeach || !CanvTeach)
         return false;
     // The teach view, whichever view the mouse was over last.
     ZeichFrsTeach->Z_ZoomRad(x, y, deltaY);

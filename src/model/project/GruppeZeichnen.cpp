@@ -1,9 +1,7 @@
 // Drawing of a group's members, the links between texts in milling order and
 // the milling order of a group's paths.
 
-#include "model/project/AnzSchalter.h"
 #include "model/project/ClassGruppe.h"
-#include "model/project/PfadZeichnen.h"
 
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
@@ -11,8 +9,10 @@
 #include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "model/project/AnzSchalter.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/ClassWkzBereich.h"
+#include "model/project/PfadZeichnen.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/tools/ClassWkz.h"

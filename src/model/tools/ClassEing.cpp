@@ -1,4 +1,5 @@
 #include "model/tools/ClassEing.h"
+
 #include "model/tools/EingPanels.h"
 
 static void EingZeile(int32_t r)

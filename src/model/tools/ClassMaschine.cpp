@@ -315,14 +315,10 @@ void ClassMaschine::DictAuslesen(const Dict &d)
     StartLasMit = d.Int("LSM", 0);
     DrehzPwmAnalog = d.Int("DPA", 0);
     LetzterMotor = d.Int("LMo", 0);
-    LetztesWkz = d.Int("LWz", 0);
     // The tool in the spindle indexes the tool list.
-    if (LetztesWkz < 0 || LetztesWkz >= WkzAnzahl)
-        LetztesWkz = 0;
-    InvPls = d.Int("IvP", 0);
+    LetztesWkz = d.Int("LWz", 0, 0, WkzAnzahl - 1);
     // The step pulse polarity picks a caption and goes to the controller as 0 or 1.
-    if (InvPls < 0 || InvPls > 1)
-        InvPls = 0;
+    InvPls = d.Int("IvP", 0, 0, 1);
     VorschKor = d.Int("VoK", 5000);
 
     ComNr = d.Int("Com", -1);

@@ -91,20 +91,13 @@ void ClassMotor::DictAuslesen(const Dict &d)
     DrehzMinUpm = d.Int(p + "DMi", 0);
     DrehzMaxUpm = d.Int(p + "DMa", 1000);
     HochlaufDauer = d.Int(p + "HLD", 1);
-    SaegeAchse = d.Int(p + "SAc", 0);
-    SaegeRicht = d.Int(p + "SRi", 0);
+    // These three pick texts and the saw's axis.
+    SaegeAchse = d.Int(p + "SAc", 0, 0, 1);
+    SaegeRicht = d.Int(p + "SRi", 0, 0, 1);
     PwmFreq = d.Int(p + "Frq", 2);
-    KorTyp = d.Int(p + "KTy", 0);
+    KorTyp = d.Int(p + "KTy", 0, 0, 1);
     LaserPoint[0] = d.Int(p + "LPX", 10);
     LaserPoint[1] = d.Int(p + "LPY", 10);
-    // These three pick texts and the saw's axis: a damaged file must not make
-    // them index past their tables.
-    if (SaegeAchse < 0 || SaegeAchse > 1)
-        SaegeAchse = 0;
-    if (SaegeRicht < 0 || SaegeRicht > 1)
-        SaegeRicht = 0;
-    if (KorTyp < 0 || KorTyp > 1)
-        KorTyp = 0;
     Vorhanden = true;
     if (MotNr == 2)
         DrehzMaxUpm = 100;

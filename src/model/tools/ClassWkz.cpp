@@ -242,16 +242,11 @@ void ClassWkz::DictErstellen(Dict &d) const
 void ClassWkz::DictAuslesen(const Dict &d, int32_t nr)
 {
     const QString p = QStringLiteral("W") + QString::number(nr >= 0 ? nr : WkzNr) + QStringLiteral("_");
-    int32_t typ = d.Int(p + "Typ", 0);
     // The kind picks names and the motor; one outside the table reads as "Kontur".
-    if (typ < 0 || typ > 6)
-        typ = 0;
-    WkzTyp(typ);
+    WkzTyp(d.Int(p + "Typ", 0, 0, 6));
     Radius = d.Int(p + "Rad", 0);
     SpitzenWinkel = d.Int(p + "SWi", 0);
-    Farbe = d.Int(p + "Frb", 0);
-    if (Farbe < 0 || Farbe >= static_cast<int32_t>(WkzFarben.size()))
-        Farbe = 0;
+    Farbe = d.Int(p + "Frb", 0, 0, static_cast<int32_t>(WkzFarben.size()) - 1);
     VorschXY = d.Int(p + "VXY", 0);
     VorschZProz = d.Int(p + "VZP", 100);
     DrehzUpm = d.Int(p + "Drz", 0);

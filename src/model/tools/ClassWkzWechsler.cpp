@@ -315,13 +315,9 @@ void ClassWkzWechsler::DictAuslesen(const Dict &d)
 {
     Typ = d.Int("WW_Typ", 0);
     const int32_t anz = d.Int("WW_Anz", 0);
-    WkzImMotor = d.Int("WW_WiM", 0);
     // The spindle's tool indexes the tool list; one outside it means no tool.
-    if (WkzImMotor < 0 || WkzImMotor >= WkzAnzahl)
-        WkzImMotor = 0;
-    Format = d.Int("WW_Frm", 0);
-    if (Format < 0 || Format > 8)
-        Format = 0;
+    WkzImMotor = d.Int("WW_WiM", 0, 0, WkzAnzahl - 1);
+    Format = d.Int("WW_Frm", 0, 0, 8);
     StatAbstand = d.Int("WW_Abs", 0);
     PosAblageZ = d.Int("WW_Abl", 0);
     PosMaxWegXY = d.Int("WW_Max", 0);

@@ -5,9 +5,9 @@
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "storage/DatenDicts.h"
+#include "storage/EinstStruct.h"
 #include "storage/MaschDaten.h"
 #include "storage/WkzDaten.h"
-#include "storage/EinstStruct.h"
 
 void WkzDatenAnbinden()
 {

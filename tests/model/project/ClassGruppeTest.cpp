@@ -1,7 +1,7 @@
-#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
 
 #include "drawing/ClassZeich.h"
+#include "model/project/PrjPanels.h"
 
 TEST_F(PrjTest, GruppeOhneMitglieder)
 {

@@ -1,6 +1,6 @@
-#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
 
+#include "model/project/PrjPanels.h"
 #include "model/tools/ClassMaschine.h"
 
 TEST_F(PrjTest, NeuesProjekt)

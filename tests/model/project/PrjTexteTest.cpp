@@ -1,5 +1,6 @@
-#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
+
+#include "model/project/PrjPanels.h"
 
 TEST_F(PrjTest, ErsterUndLetzterTextVonWkz)
 {

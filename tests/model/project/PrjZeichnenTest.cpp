@@ -1,10 +1,10 @@
 // Drawing of groups, of the milling order and of copies, read back from the picture.
 
-#include "model/project/AnzSchalter.h"
-#include "model/project/PrjPanels.h"
 #include "PrjFixture.h"
 
 #include "model/ZeichBild.h"
+#include "model/project/AnzSchalter.h"
+#include "model/project/PrjPanels.h"
 
 namespace {
 

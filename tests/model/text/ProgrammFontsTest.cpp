@@ -35,17 +35,8 @@ protected:
     void SetUp() override
     {
         TextTest::SetUp();
-        m_PfadFont = PfadFont;
         FontListe.clear();
     }
-    void TearDown() override
-    {
-        PfadFont = m_PfadFont;
-        TextTest::TearDown();
-    }
-
-private:
-    QString m_PfadFont;
 };
 
 } // namespace

@@ -35,15 +35,7 @@ class TextTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Fonts = FontListe;
-        m_Wkz = WkzListe;
-        WkzListe = WkzListeNeu();
         FontListe = {TestFont("Standard"), TestFont("Draft")};
-    }
-    void TearDown() override
-    {
-        FontListe = m_Fonts;
-        WkzListe = m_Wkz;
     }
 
     // Tool nr as an engraving cutter (type 2) or another kind.
@@ -55,8 +47,4 @@ protected:
         w.SpitzenWinkel = spitzenWinkel;
         return w;
     }
-
-private:
-    std::vector<std::shared_ptr<ClassFont>> m_Fonts;
-    std::vector<std::shared_ptr<ClassWkz>> m_Wkz;
 };

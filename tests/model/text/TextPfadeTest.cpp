@@ -177,25 +177,10 @@ protected:
     void SetUp() override
     {
         TextTest::SetUp();
-        m_Prj = AktPrj;
-        m_Grp = AktGrp;
-        m_Dict = DictPrj;
         AktPrj = std::make_shared<ClassPrj>();
         AktPrj->GroesseX(100001);
         AktPrj->GroesseY(50000);
     }
-    void TearDown() override
-    {
-        AktPrj = m_Prj;
-        AktGrp = m_Grp;
-        DictPrj = m_Dict;
-        TextTest::TearDown();
-    }
-
-private:
-    std::shared_ptr<ClassPrj> m_Prj;
-    std::shared_ptr<ClassGruppe> m_Grp;
-    Dict m_Dict;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "model/tools/EingPanels.h"
 #include "ToolsFixture.h"
+
+#include "model/tools/EingPanels.h"
 
 class ClassEingTest : public ToolsTest
 {

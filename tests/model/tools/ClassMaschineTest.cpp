@@ -1,5 +1,6 @@
-#include "model/tools/MaschPanels.h"
 #include "ToolsFixture.h"
+
+#include "model/tools/MaschPanels.h"
 
 using ClassMaschineTest = ToolsTest;
 using A3 = std::array<int32_t, 3>;

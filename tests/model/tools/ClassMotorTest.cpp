@@ -1,8 +1,8 @@
-#include "model/tools/MotorPanels.h"
 #include "ToolsFixture.h"
 
 #include "common/Zahl.h"
 #include "machine/MaschZustand.h"
+#include "model/tools/MotorPanels.h"
 
 using ClassMotorTest = ToolsTest;
 

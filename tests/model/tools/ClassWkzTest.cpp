@@ -1,8 +1,8 @@
-#include "model/tools/WkzPanels.h"
 #include "ToolsFixture.h"
 
 #include "common/Zahl.h"
 #include "machine/InterfaceDRV.h"
+#include "model/tools/WkzPanels.h"
 
 using ClassWkzTest = ToolsTest;
 

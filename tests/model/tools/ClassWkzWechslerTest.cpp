@@ -1,5 +1,6 @@
-#include "model/tools/WwPanels.h"
 #include "ToolsFixture.h"
+
+#include "model/tools/WwPanels.h"
 
 class ClassWkzWechslerTest : public ToolsTest
 {

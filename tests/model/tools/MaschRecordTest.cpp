@@ -1,6 +1,7 @@
 // The machine record in the machine file, with motors and magazine.
-#include "model/tools/MaschPanels.h"
 #include "ToolsFixture.h"
+
+#include "model/tools/MaschPanels.h"
 
 using MaschRecordTest = ToolsTest;
 using A3 = std::array<int32_t, 3>;

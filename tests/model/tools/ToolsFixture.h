@@ -12,8 +12,8 @@
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "storage/DatenDicts.h"
-#include "storage/Einstellungen.h"
 #include "storage/EinstStruct.h"
+#include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 
 #include <QFile>

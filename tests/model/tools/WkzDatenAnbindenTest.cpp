@@ -2,9 +2,9 @@
 #include "ToolsFixture.h"
 
 #include "model/tools/WkzDatenAnbinden.h"
+#include "storage/MaschDateien.h"
 #include "storage/MaschDaten.h"
 #include "storage/WkzDaten.h"
-#include "storage/MaschDateien.h"
 
 #include <QTextStream>
 
