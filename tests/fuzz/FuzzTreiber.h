@@ -11,28 +11,13 @@
 #include "model/tools/ClassEing.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialLinkSpeicher.h"
+#include "support/SimUhr.h"
 
-#include <functional>
 #include <memory>
-
-class FuzzUhr final : public WartenUhr
-{
-public:
-    int64_t Zeit = 1000000;
-    int64_t Schritt = 5000; // microseconds per idle pass
-    std::function<void()> Tick;
-    int64_t Mikros() override { return Zeit; }
-    void Leerlauf() override
-    {
-        Zeit += Schritt;
-        if (Tick)
-            Tick();
-    }
-};
 
 struct FuzzTreiber
 {
-    FuzzUhr Uhr;
+    SimUhr Uhr{1000000, 5000}; // 5 ms per idle pass
     std::shared_ptr<SerialLinkSpeicher> Link = std::make_shared<SerialLinkSpeicher>();
     std::shared_ptr<ClassCncNorlu> Treiber;
 

@@ -35,7 +35,7 @@ NORLU_FUZZ_ZIEL(SeriellWarten)
     FuzzTreiber t;
     const QByteArrayList stuecke = Stuecke(eingabe);
     qsizetype naechstes = 0;
-    t.Uhr.Tick = [&] {
+    t.Uhr.Tick = [&](int64_t) {
         if (naechstes < stuecke.size())
             t.Link->Einspeisen(stuecke[naechstes++]);
     };
