@@ -96,6 +96,8 @@ public:
     // A canvas or box of zero size skips the redraw: the mapping stays, Gr
     // draws nowhere and Z_Fertig leaves the canvas as it is. False then.
     bool Z_Starten();
+    // The context of the picture the last Z_Starten began; null before.
+    Grafik *BildGrafik() const { return mGr.get(); }
     // The canvas shows the finished picture.
     void Z_Fertig();
     void Z_ZoomPos(int32_t x1, int32_t x2, int32_t y1, int32_t y2);
