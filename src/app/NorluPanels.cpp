@@ -44,7 +44,10 @@
 
 #include "panels/edit/Container_Import.h"
 
-// include: copies panels
+#include "panels/copies/Container_NutzEinteil.h"
+#include "panels/copies/Container_NutzNullp.h"
+#include "panels/copies/Container_NutzReihenf.h"
+#include "panels/copies/Container_Nutzen.h"
 
 #include "machine/run/Container_Fraesen.h"
 
@@ -166,8 +169,15 @@ void Norlu::InitContClassCol()
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
 
     // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
+    ContNutzen = new Container_Nutzen(Seite(2));
+    ContNutzen->move(0, 0);
+    ZeichNutzen->Canvas = ContNutzen->CanvGesMat();
 
     // PageNutzen 0..2: Container_NutzEinteil, Container_NutzReihenf, Container_NutzNullp at 0, 0.
+    ContNutzEinteil = new Container_NutzEinteil(ContNutzen->PageNutzen()->widget(0));
+    ContNutzReihenf = new Container_NutzReihenf(ContNutzen->PageNutzen()->widget(1));
+    ContNutzNullp = new Container_NutzNullp(ContNutzen->PageNutzen()->widget(2));
+    ContNutzen->HakenInstallieren();
 
     // PageBearb 0: project panel (Container_Projekt) at 0, 3.
 
@@ -229,7 +239,8 @@ void Norlu::SpracheEinstellen()
 
     // Captions: Container_Mensur.
 
-    // Captions: Container_Nutzen.
+    if (ContNutzen)
+        ContNutzen->SpracheEinstellen();
 
     // Captions: Container_Projekt.
 

@@ -23,7 +23,7 @@ QStringList Block(const Dict &d, const QString &anf, const QString &end)
 
 } // namespace
 
-TEST_F(PrjTest, GeneratorAndCopiesBlocksAreKeptAsRead)
+TEST_F(PrjTest, GeneratorBlocksAreKeptAsRead)
 {
     PrjBloeckeTragen();
     auto fret = P().AddGruppe();
@@ -36,11 +36,6 @@ TEST_F(PrjTest, GeneratorAndCopiesBlocksAreKeptAsRead)
     Dict mitBloecken;
     for (const Dict::Eintrag &e : datei.Eintraege()) {
         mitBloecken.Set(e.Key, e.Value);
-        if (e.Key == "PrjDat_End") {
-            mitBloecken.Set("Nutz_Anf", "---");
-            mitBloecken.Set("N_CRX", 3);
-            mitBloecken.Set("Nutz_End", "---");
-        }
         if (e.Key == "Grp_End_1") {
             mitBloecken.Set("Mens_Anf", "---");
             mitBloecken.Set("R_GNr", 1);
@@ -60,8 +55,7 @@ TEST_F(PrjTest, GeneratorAndCopiesBlocksAreKeptAsRead)
     EXPECT_EQ(P().CGrpMens, P().ClsGrp[1]);
     EXPECT_EQ(P().ClsGrp[1]->GrpNr, 1);
     P().DictErstellen();
-    for (const auto &[anf, end] : {std::pair{"Nutz_Anf", "Nutz_End"}, {"Mens_Anf", "Mens_End"},
-                                   {"GitHals_Anf", "GitHals_End"}}) {
+    for (const auto &[anf, end] : {std::pair{"Mens_Anf", "Mens_End"}, {"GitHals_Anf", "GitHals_End"}}) {
         const auto erwartet = Block(mitBloecken, anf, end);
         ASSERT_GE(erwartet.size(), 3u) << anf;
         EXPECT_EQ(Block(DictPrj, anf, end), erwartet) << anf;
@@ -71,6 +65,5 @@ TEST_F(PrjTest, GeneratorAndCopiesBlocksAreKeptAsRead)
     AktPrj = std::make_shared<ClassPrj>();
     P().AddGruppe()->IstSpezFkt = 1;
     P().DictErstellen();
-    EXPECT_FALSE(DictPrj.HasKey("Nutz_Anf"));
     EXPECT_FALSE(DictPrj.HasKey("Mens_Anf"));
 }
