@@ -222,6 +222,7 @@ void OberflaecheZuruecksetzen()
     MaschVorhanden = {};
     VorschauBild.reset();
     PfadImport.clear();
+    DateiImport = nullptr;
     ContFraesen = nullptr;
     DialogEltern = nullptr;
     delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
