@@ -241,6 +241,7 @@ void OberflaecheZuruecksetzen()
     PosAnzZaehler = 0;
     LetztPosX = LetztPosY = 0;
     DialogEltern = nullptr;
+    delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
     Gr = nullptr;
     AktZeich = ZeichBearb = ZeichFrsNutzen = ZeichFrsTeach = ZeichFrsTeil = nullptr;
