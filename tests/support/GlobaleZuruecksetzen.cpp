@@ -16,6 +16,7 @@
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Container_Zeich.h"
+#include "drawing/NullpunktPanels.h"
 #include "drawing/NullpunktWahl.h"
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
