@@ -125,19 +125,6 @@ void Norlu::HakenInstallieren()
             ich->BalkenValue(v);
     };
     MaschUI.StatusLeisteTop = [ich] { return ich ? ich->CanvStatusLeiste()->y() : 0; };
-    // The project checks: their triggers, and their outcome on the error
-    // button and the milling page button.
-    PruefungAnmelden();
-    PruefPanels.ButFehler = [ich](bool an, uint32_t farbe) {
-        if (!ich)
-            return;
-        ich->ButFehler->SetEnabled(an);
-        ich->ButFehler->SetBackgroundColor(farbe);
-    };
-    PruefPanels.ButMenuFraesen = [](bool an) {
-        if (ContMenu)
-            ContMenu->ButMenu[3]->SetEnabled(an);
-    };
 }
 
 void Norlu::PageMenu_PanelChanged()

@@ -15,6 +15,7 @@
 #include "support/ScriptDialoge.h"
 
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -105,4 +106,17 @@ TEST(DateiSeite, TitelUndLeereListe)
     for (size_t i : {1, 2, 4})
         EXPECT_FALSE(ContMenu->ButMenu[i]->Enabled()) << i;
     EXPECT_TRUE(ContMenu->ButMenu[0]->Enabled());
+}
+
+TEST(DateiSeite, DoppelklickOeffnetDieBearbeitung)
+{
+    NorluFenster f;
+    QTreeWidget *l = ContDatei->ListLtzDatei();
+    const QRect r = l->visualItemRect(l->topLevelItem(0));
+    // A double click is a click and then the double-click event.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(ContMenu->IndexButMenu(), 1);
+    EXPECT_EQ(PrjNameGewaehlt(), "Fixtur");
+    EXPECT_EQ(AktPrj->Beschreibung, QString());
 }

@@ -4,7 +4,11 @@
 #include "storage/AllesSpeichern.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -271,6 +275,36 @@ TEST_F(DateiBefehleTest, AbgeworfeneDateien)
         EXPECT_EQ(Geladen(), f.geladen);
         EXPECT_EQ(importiert, f.importiert);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DateiBefehleTest, AbwurfAufDieListe)
+{
+    Projekt(Prj("A.Norlu"), "A");
+    panel->show();
+    QWidget *v = panel->ListLtzDatei()->viewport();
+    auto daten = [](const QString &pfad) {
+        auto *m = new QMimeData;
+        m->setUrls({QUrl::fromLocalFile(pfad)});
+        return m;
+    };
+    // Only drawings and projects are taken.
+    std::unique_ptr<QMimeData> text(daten(tmp.filePath("Notiz.txt")));
+    QDragEnterEvent nein(QPoint(5, 5), Qt::CopyAction, text.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &nein);
+    EXPECT_FALSE(nein.isAccepted());
+
+    std::unique_ptr<QMimeData> prj(daten(Prj("A.Norlu")));
+    QDragEnterEvent ja(QPoint(5, 5), Qt::CopyAction, prj.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &ja);
+    EXPECT_TRUE(ja.isAccepted());
+    QDropEvent ab(QPointF(5, 5), Qt::CopyAction, prj.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &ab);
+    EXPECT_EQ(Zeilen(), QStringList{PfadPrj + "|A"});
+    EXPECT_EQ(Geladen(), "A");
 }
 
 } // namespace
