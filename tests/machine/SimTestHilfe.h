@@ -7,7 +7,33 @@
 #include "platform/SerialLinkQt.h"
 #include "support/ControllerSimulator.h"
 
-#include <QThread>
+// The product's link, counting what it wrote, so a test can wait until the
+// simulator has all of it instead of sleeping.
+class ZaehlLink final : public SerialLink
+{
+public:
+    ZaehlLink() { m_Link.DatenBereit = [this] { UiRuf(DatenBereit); }; }
+    bool Oeffnen(const QString &name) override { return m_Link.Oeffnen(name); }
+    void Schliessen() override { m_Link.Schliessen(); }
+    bool IstOffen() const override { return m_Link.IstOffen(); }
+    bool Schreiben(const QByteArray &daten) override
+    {
+        const bool ok = m_Link.Schreiben(daten);
+        if (ok)
+            Geschrieben += daten.size();
+        return ok;
+    }
+    void Poll() override { m_Link.Poll(); }
+    int64_t BytesVerfuegbar() const override { return m_Link.BytesVerfuegbar(); }
+    int LeseByte() override { return m_Link.LeseByte(); }
+    QByteArray AllesLesen() override { return m_Link.AllesLesen(); }
+    QString Fehler() const override { return m_Link.Fehler(); }
+
+    int64_t Geschrieben = 0;
+
+private:
+    SerialLinkQt m_Link;
+};
 
 class SimTestBasis : public ::testing::Test
 {
@@ -20,7 +46,8 @@ protected:
         if (!Sim.Starten())
             return false;
         AktMasch->ComName = Sim.PtyPfad();
-        Seriell = std::make_shared<SerialLinkQt>();
+        Link = std::make_shared<ZaehlLink>();
+        Seriell = Link;
         Treiber = std::make_shared<ClassCncNorlu>();
         Drv = Treiber;
         return true;
@@ -30,9 +57,25 @@ protected:
     {
         Treiber->VerbindungTesten();
         // The closing "~" is on its way when the test returns; let it land.
-        QThread::msleep(50);
+        Angekommen();
         return Verbunden;
     }
+
+    // The line opened and the controller initialised as a connection test
+    // ends, without its probe and settling pauses: for tests of what a
+    // connected driver does, not of connecting.
+    bool Anschliessen()
+    {
+        if (!Seriell->Oeffnen(Sim.PtyPfad()))
+            return false;
+        VerbindungStatus(Treiber->Init());
+        Angekommen();
+        return Verbunden;
+    }
+
+    // Waits until the simulator has read and handled every byte the driver
+    // has written (at most 2 s).
+    bool Angekommen() { return Sim.WarteAufBytes(Link->Geschrieben, 2000); }
 
     void TearDown() override
     {
@@ -46,5 +89,6 @@ protected:
     }
 
     ControllerSimulator Sim;
+    std::shared_ptr<ZaehlLink> Link;
     std::shared_ptr<ClassCncNorlu> Treiber;
 };

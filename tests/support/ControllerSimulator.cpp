@@ -134,6 +134,7 @@ void ControllerSimulator::Empfangen(unsigned char b)
 {
     m_Roh.append(static_cast<char>(b));
     ByteVerarbeiten(b);
+    ++m_BytesGesamt;
 }
 
 void ControllerSimulator::AusgangSchieben(Uhr::time_point jetzt)
@@ -634,6 +635,12 @@ bool ControllerSimulator::WarteAufCode(int code, int ms)
 {
     std::unique_lock<std::mutex> lock(m_Mutex);
     return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_Codes.contains(code); });
+}
+
+bool ControllerSimulator::WarteAufBytes(int64_t n, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_BytesGesamt >= n; });
 }
 
 QMap<QString, QString> ControllerSimulator::Settings() const
