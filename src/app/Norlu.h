@@ -133,6 +133,11 @@ private:
 
 inline QPointer<Norlu> HauptFenster;
 
+// The progress bar's ratio and text: value / maximum, the text the rounded
+// percentage (at most 100) and "%"; a maximum of 0 or less gives 0 and "0%".
+float BalkenAnteil(int32_t wert, int32_t maximum);
+QString BalkenProzent(int32_t wert, int32_t maximum);
+
 // The version of this program, shown in the version label and kept in "Version.dat".
 inline constexpr int32_t VersionMajor = 5;
 inline constexpr int32_t VersionMinor = 1;

@@ -13,6 +13,7 @@
 #include "machine/MaschStatus.h"
 #include "machine/MaschZustand.h"
 #include "model/project/ClassPrj.h"
+#include "panels/copies/Container_Nutzen.h"
 #include "platform/SerialLink.h"
 #include "platform/Tastatur.h"
 #include "storage/AllesSpeichern.h"
@@ -112,6 +113,8 @@ void Norlu::Event_Resized()
     PanelsZentrieren();
     if (ContZeich)
         ContZeich->Resized();
+    if (ContNutzen)
+        ContNutzen->Resized();
     if (AktPrj)
         PanelsAnpassen();
 }

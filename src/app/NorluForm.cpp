@@ -172,25 +172,45 @@ void Norlu::BalkenInit(int32_t maximum)
     mCanvBalken->Refresh();
 }
 
+
+float BalkenAnteil(int32_t wert, int32_t maximum)
+{
+    // Without a positive maximum there is no ratio: the bar stays empty at 0 %.
+    return maximum > 0 ? static_cast<float>(static_cast<double>(wert) / maximum) : 0.0f;
+}
+
+QString BalkenProzent(int32_t wert, int32_t maximum)
+{
+    const double q = BalkenAnteil(wert, maximum);
+    return QString::number(std::clamp(ZuInt32(std::round(q * 100)), 0, 100)) + "%";
+}
+
 void Norlu::BalkenValue(int32_t wert)
 {
+    // A run sets the value for every pair of positions; the bar is redrawn
+    // only when what it shows changes.
+    const int32_t w = mCanvBalken->width() - 1;
+    auto breite = [&](int32_t v) {
+        return std::clamp(ZuInt32(w * static_cast<double>(BalkenAnteil(v, mBalkenMaxWert))), 0, w);
+    };
+    const bool gleich = breite(wert) == breite(mBalkenValue)
+                        && BalkenProzent(wert, mBalkenMaxWert) == BalkenProzent(mBalkenValue, mBalkenMaxWert);
     mBalkenValue = wert;
-    mCanvBalken->Refresh();
+    if (!gleich)
+        mCanvBalken->Refresh();
 }
 
 void Norlu::CanvBalken_Paint(Grafik &g)
 {
     const int32_t w = g.Width() - 1;
     const int32_t h = g.Height() - 1;
-    // Without a positive maximum there is no ratio: the bar stays empty at 0 %.
-    const float q = mBalkenMaxWert > 0 ? static_cast<float>(static_cast<double>(mBalkenValue) / mBalkenMaxWert) : 0.0f;
-    const int32_t f = std::clamp(ZuInt32(w * static_cast<double>(q)), 0, w);
+    const double q = BalkenAnteil(mBalkenValue, mBalkenMaxWert);
+    const int32_t f = std::clamp(ZuInt32(w * q), 0, w);
     g.SetDrawingColor(0x80FF80);
     g.FillRectangle(0, 0, f, h);
     g.SetDrawingColor(0xC0C0C0);
     g.FillRectangle(f, 0, w - f, h);
-    const int32_t p = std::min(100, ZuInt32(std::round(static_cast<double>(q) * 100)));
-    const QString text = QString::number(std::max(p, 0)) + "%";
+    const QString text = BalkenProzent(mBalkenValue, mBalkenMaxWert);
     g.SetDrawingColor(0x000000);
     g.DrawText(text, ZuInt32((w - g.TextWidth(text)) / 2), 14);
 }

@@ -13,6 +13,7 @@
 
 #include "app/Container_Menu.h"
 #include "app/PageMenu.h"
+#include "app/PanelSeiten.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassSkizze.h"
 #include "common/ClassStdButton.h"
@@ -41,11 +42,14 @@
 
 // include: text and text tools panels
 
-// include: import colour panel
+#include "panels/edit/Container_Import.h"
 
-// include: copies panels
+#include "panels/copies/Container_NutzEinteil.h"
+#include "panels/copies/Container_NutzNullp.h"
+#include "panels/copies/Container_NutzReihenf.h"
+#include "panels/copies/Container_Nutzen.h"
 
-// include: milling panel
+#include "machine/run/Container_Fraesen.h"
 
 // include: milling set-up and run panels
 
@@ -59,6 +63,30 @@
 #include "help/MsgHelp.h"
 
 #include <QStackedWidget>
+
+namespace {
+
+// Until the edit column (Container_Bearb) exists, the import colour panel
+// stands on the edit page where the column will stand, and the column's
+// selector shows it for page 4 alone. The column replaces this when it
+// installs its own selectors.
+void ImportSeiteOhneBearb()
+{
+    if (PanelSeiten.SetIndexBearbMenu)
+        return;
+    auto seite = std::make_shared<int32_t>(0);
+    auto zeigen = [seite](int32_t n) {
+        *seite = n;
+        if (ContImport)
+            ContImport->setVisible(n == 4);
+        AktFkt = n == 4 ? 26 : 0;
+    };
+    zeigen(0);
+    PanelSeiten.IndexBearbMenu = [seite] { return *seite; };
+    PanelSeiten.SetIndexBearbMenu = zeigen;
+}
+
+} // namespace
 
 QWidget *Norlu::Seite(int32_t n) const
 {
@@ -130,12 +158,26 @@ void Norlu::InitContClassCol()
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
 
     // Page 3: milling panel (Container_Fraesen) at 0, 0, with PageFrsMenu; CanvTeil, CanvNutz, CanvTeach -> ZeichFrsTeil, ZeichFrsNutzen, ZeichFrsTeach.
+    ContFraesen = new Container_Fraesen(Seite(3));
+    ContFraesen->move(0, 0);
+    ZeichFrsTeil->Canvas = ContFraesen->CanvTeil;
+    ZeichFrsNutzen->Canvas = ContFraesen->CanvNutz;
+    ZeichFrsTeach->Canvas = ContFraesen->CanvTeach;
+    ContFraesen->HakenInstallieren();
+    ContFraesen->Event_Opening();
 
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
 
     // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
+    ContNutzen = new Container_Nutzen(Seite(2));
+    ContNutzen->move(0, 0);
+    ZeichNutzen->Canvas = ContNutzen->CanvGesMat();
 
     // PageNutzen 0..2: Container_NutzEinteil, Container_NutzReihenf, Container_NutzNullp at 0, 0.
+    ContNutzEinteil = new Container_NutzEinteil(ContNutzen->PageNutzen()->widget(0));
+    ContNutzReihenf = new Container_NutzReihenf(ContNutzen->PageNutzen()->widget(1));
+    ContNutzNullp = new Container_NutzNullp(ContNutzen->PageNutzen()->widget(2));
+    ContNutzen->HakenInstallieren();
 
     // PageBearb 0: project panel (Container_Projekt) at 0, 3.
 
@@ -148,6 +190,10 @@ void Norlu::InitContClassCol()
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
 
     // PageBearb 4: import colour panel (Container_Import) at 0, 0.
+    ContImport = new Container_Import(Seite(1));
+    ContImport->move(0, 0);
+    ContImport->HakenInstallieren();
+    ImportSeiteOhneBearb();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
 
@@ -169,11 +215,15 @@ void Norlu::SpracheEinstellen()
     ContMenu->SpracheEinstellen();
 
     // Captions: Container_Bearb.
+    if (ContImport)
+        ContImport->SpracheEinstellen();
 
     if (ContDatei)
         ContDatei->SpracheEinstellen();
 
     // Captions: Container_Fraesen.
+    if (ContFraesen)
+        ContFraesen->SpracheEinstellen();
 
     // Captions: Container_Gitarrenhals.
 
@@ -189,7 +239,8 @@ void Norlu::SpracheEinstellen()
 
     // Captions: Container_Mensur.
 
-    // Captions: Container_Nutzen.
+    if (ContNutzen)
+        ContNutzen->SpracheEinstellen();
 
     // Captions: Container_Projekt.
 
@@ -225,4 +276,9 @@ void Norlu::PanelsAnpassen()
     ZeichnungAktualisieren();
 
     // Sized: Container_Fraesen (height: the status bar's top less 40), then its Resized().
+    if (ContFraesen) {
+        ContFraesen->resize(width() - ContFraesen->mapTo(this, QPoint(0, 0)).x() - 5,
+                            mCanvStatusLeiste->y() - 40);
+        ContFraesen->Resized();
+    }
 }

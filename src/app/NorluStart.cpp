@@ -21,6 +21,7 @@
 #include "model/project/PrjDatenAnbinden.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/WkzDatenAnbinden.h"
+#include "panels/copies/Container_Nutzen.h"
 #include "panels/files/Container_Datei.h"
 #include "platform/KoopThread.h"
 #include "storage/DatenDicts.h"
@@ -177,6 +178,8 @@ void Norlu::DatenInit()
     ButZurueck->SetEnabled(false);
     if (ContZeich)
         ContZeich->Resized();
+    if (ContNutzen)
+        ContNutzen->Resized();
     PanelsZentrieren();
     MaschLaden(Einst.LMN);
     DrvErstellen();

@@ -8,6 +8,7 @@
 #include "app/PanelSeiten.h"
 #include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/Meldung.h"
@@ -76,6 +77,11 @@ void Norlu::HakenInstallieren()
     };
     MaschUI.IndexButMenu = [] { return ContMenu ? ContMenu->IndexButMenu() : -1; };
     FehlerMaschAllesAus = MaschAllesAus;
+    PruefungAnmelden();
+    PruefPanels.ButMenuFraesen = [](bool an) {
+        if (ContMenu)
+            ContMenu->ButMenu[3]->SetEnabled(an);
+    };
 
     // The window's own: each does nothing once the window is gone.
     QPointer<Norlu> ich(this);
@@ -104,10 +110,21 @@ void Norlu::HakenInstallieren()
         ich->ButMaschOk->SetEnabled(an);
         ich->CButMaschOk()->Refresh();
     };
+    PruefPanels.ButFehler = [ich](bool an, uint32_t farbe) {
+        if (!ich)
+            return;
+        ich->ButFehler->SetEnabled(an);
+        ich->ButFehler->SetBackgroundColor(farbe);
+    };
     MaschUI.BalkenInit = [ich](int32_t m) {
         if (ich)
             ich->BalkenInit(m);
     };
+    MaschUI.BalkenValue = [ich](int32_t v) {
+        if (ich)
+            ich->BalkenValue(v);
+    };
+    MaschUI.StatusLeisteTop = [ich] { return ich ? ich->CanvStatusLeiste()->y() : 0; };
 }
 
 void Norlu::PageMenu_PanelChanged()

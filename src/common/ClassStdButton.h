@@ -13,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+// The faces of a choice: the chosen button or picture, and the others.
+inline constexpr uint32_t FarbeGewaehlt = 0x40E0D0;
+inline constexpr uint32_t FarbeNichtGewaehlt = 0xE0E0E0;
+
 class ClassCanvas;
 class QImage;
 class QWidget;

@@ -33,6 +33,16 @@ struct enMaus
     static constexpr int32_t Up = 12;
     static constexpr int32_t Move = 15;
     static constexpr int32_t Abbruch = 16;
+    // The copies sheet: 2 and 15 are its names for the values of Drag and Move.
+    static constexpr int32_t SpotZiehen = 2;  // a copy's X or Y handle dragged
+    static constexpr int32_t NullpSetzen = 15; // the free zero point follows the mouse
+    static constexpr int32_t Nutzen = 17;      // nearest: copy NutzNr at spot NutzenSpot
+    static constexpr int32_t MatXZiehen = 19;  // the material's right edge held
+    static constexpr int32_t MatYZiehen = 20;  // its top edge held
+    static constexpr int32_t Messen = 21;      // measuring from the press point
+    static constexpr int32_t MatX = 22;        // nearest: the right-edge handle
+    static constexpr int32_t MatY = 23;        // nearest: the top-edge handle
+    static constexpr int32_t NullpNutzen = 24; // copy pick: copy NutzNr nearest
 };
 
 class ClassZeich
@@ -96,6 +106,8 @@ public:
     // A canvas or box of zero size skips the redraw: the mapping stays, Gr
     // draws nowhere and Z_Fertig leaves the canvas as it is. False then.
     bool Z_Starten();
+    // The context of the picture the last Z_Starten began; null before.
+    Grafik *BildGrafik() const { return mGr.get(); }
     // The canvas shows the finished picture.
     void Z_Fertig();
     void Z_ZoomPos(int32_t x1, int32_t x2, int32_t y1, int32_t y2);

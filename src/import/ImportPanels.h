@@ -29,13 +29,9 @@ struct ImportPanelHaken
     std::function<void(int32_t art)> MensurInit;
     std::function<void(const QString &name, int32_t wert)> MensurWert;
 
-    // Main menu and edit menu: the buttons the colour list locks, and the pages.
+    // Main menu and edit menu: the buttons the colour list locks, and the main page.
     std::function<void(int32_t knopf, bool an)> ButMenuEnabled;      // ButMenu(knopf)
     std::function<void(int32_t knopf, bool an)> ButBearbMenuEnabled; // ButBearbMenu(knopf)
     std::function<void(int32_t seite)> IndexButMenu;                 // 1 Edit, 4 Tool
-    std::function<void(int32_t seite)> IndexBearbMenu;               // 0 Project .. 4 colours
-
-    // Drawing view: its current edit function (26 the colour table's).
-    std::function<void(int32_t fkt)> AktFktSetzen;
 };
 inline ImportPanelHaken ImportPanels;

@@ -143,6 +143,12 @@ bool ClassCncNorlu::SendenOhneWarten(const QString &text)
     return true;
 }
 
+void ClassCncNorlu::AntwortenAbschreiben()
+{
+    m_AntwortenGezaehlt = m_ZeilenGezaehlt;
+    OffeneAntworten = 0;
+}
+
 void ClassCncNorlu::EchtzeitSchreiben(int code)
 {
     if (Seriell && Seriell->IstOffen())

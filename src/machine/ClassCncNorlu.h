@@ -26,6 +26,7 @@ public:
     bool Init() override;
     bool SendenWarte(const QString &text, int32_t timeoutMs, bool unbenutzt = false) override;
     bool SendenOhneWarten(const QString &text) override;
+    void AntwortenAbschreiben() override;
     void StatusAnzeigen(const QString &) override {}
     bool FrsMotor(const ClassMotor *motor) override;
     bool Kuehlung(int32_t n) override;

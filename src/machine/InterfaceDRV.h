@@ -23,6 +23,9 @@ public:
     virtual bool SendenWarte(const QString &text, int32_t timeoutMs, bool unbenutzt) = 0;
     // Writes one command line without waiting; its acknowledgement is counted like any other.
     virtual bool SendenOhneWarten(const QString &text) = 0;
+    // The replies still outstanding will not come (an idle controller left
+    // them out): later replies answer later lines.
+    virtual void AntwortenAbschreiben() {}
     virtual bool Kuehlung(int32_t n) = 0;
     virtual bool WkzKorrektur() = 0;
     virtual void Vorschub(int32_t xy, int32_t z) = 0;

@@ -32,6 +32,9 @@ public:
 
     // Pulls arrived bytes into the receive buffer without blocking.
     virtual void Poll() = 0;
+    // Blocks until bytes arrive (pulled into the buffer) or ms pass; true when
+    // some came. A link that cannot wait returns false at once.
+    virtual bool WarteAufDaten(int32_t) { return false; }
     virtual int64_t BytesVerfuegbar() const = 0;
     // The next received byte (0..255), or -1 when none is buffered.
     virtual int LeseByte() = 0;

@@ -93,6 +93,17 @@ void SerialLinkQt::Poll()
     FehlerPruefen();
 }
 
+bool SerialLinkQt::WarteAufDaten(int32_t ms)
+{
+    if (!m_Port->isOpen())
+        return false;
+    m_ImPoll = true;
+    const bool da = m_Port->waitForReadyRead(ms);
+    m_ImPoll = false;
+    FehlerPruefen();
+    return da;
+}
+
 int64_t SerialLinkQt::BytesVerfuegbar() const
 {
     return m_Port->isOpen() ? m_Port->bytesAvailable() : 0;

@@ -18,6 +18,7 @@ public:
     bool IstOffen() const override;
     bool Schreiben(const QByteArray &daten) override;
     void Poll() override;
+    bool WarteAufDaten(int32_t ms) override;
     int64_t BytesVerfuegbar() const override;
     int LeseByte() override;
     QByteArray AllesLesen() override;

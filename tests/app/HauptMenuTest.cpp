@@ -32,9 +32,9 @@ int32_t Seite(NorluFenster &f)
 TEST(HauptMenu, EachButtonShowsItsPageAndMovesTheHighlight)
 {
     NorluFenster f;
-    // The milling page needs a project without errors (the checks grey the
-    // error button) and a controller, or the program's simulation.
-    f.Fenster().ButFehler->SetEnabled(false);
+    // The milling page needs a project without errors, as the fixture is (its
+    // checks grey the error button), and a controller or the simulation.
+    EXPECT_FALSE(f.Fenster().ButFehler->Enabled());
     Simulation = true;
     ASSERT_EQ(Seite(f), 0);
     EXPECT_EQ(ContMenu->ButMenu[0]->BackgroundColor(), Gewaehlt);

@@ -140,6 +140,8 @@ void ControllerSimulator::Empfangen(unsigned char b)
 void ControllerSimulator::AusgangSchieben(Uhr::time_point jetzt)
 {
     QByteArray da;
+    if (!m_AusWeg.empty() && m_AusWeg.front().Da <= jetzt)
+        m_LetzteAktivitaet = jetzt;
     while (!m_AusWeg.empty() && m_AusWeg.front().Da <= jetzt) {
         da.append(static_cast<char>(m_AusWeg.front().Byte));
         m_AusWeg.pop_front();
@@ -186,8 +188,10 @@ void ControllerSimulator::Schleife()
         }
         pollfd p{fd, POLLIN, 0};
         int r;
-        if (m_Opt.Baud > 0 && warten < microseconds(200)) {
-            // Too short to sleep precisely: the wire's timing is what a bench measures.
+        const bool kuerzlich = m_Opt.Baud > 0 && Uhr::now() - m_LetzteAktivitaet < milliseconds(2);
+        if (m_Opt.Baud > 0 && (warten < milliseconds(2) || kuerzlich)) {
+            // Bytes on the wire: a sleep would wake too late, and the wire's
+            // timing is what a bench measures.
             r = ::poll(&p, 1, 0);
         } else {
             const timespec ts{0, static_cast<long>(warten.count())};
@@ -211,9 +215,12 @@ void ControllerSimulator::Schleife()
         }
         while (!m_EinWeg.empty() && m_EinWeg.front().Da <= jetzt) {
             const unsigned char b = m_EinWeg.front().Byte;
+            m_Angekommen = m_EinWeg.front().Da;
             m_EinWeg.pop_front();
             Empfangen(b);
+            m_LetzteAktivitaet = jetzt;
         }
+        m_Angekommen = Uhr::time_point();
         m_Cv.notify_all();
         // Due scheduled actions, in time order; an action may schedule more.
         for (;;) {
@@ -244,8 +251,9 @@ void ControllerSimulator::Schreiben(const QByteArray &daten)
         return;
     if (m_Opt.Baud > 0) {
         // Each byte reaches the program once it has crossed the wire.
+        const auto ab = m_Angekommen != Uhr::time_point() ? m_Angekommen : Uhr::now();
         for (const char c : daten) {
-            m_AusFrei = std::max(m_AusFrei, Uhr::now()) + ByteZeit();
+            m_AusFrei = std::max(m_AusFrei, ab) + ByteZeit();
             m_AusWeg.push_back({m_AusFrei, static_cast<unsigned char>(c)});
         }
         m_LetzteAusgabe = Uhr::now();

@@ -195,4 +195,8 @@ private:
     std::deque<Unterwegs> m_AusWeg;  // controller -> program
     Uhr::time_point m_EinFrei;       // when the incoming wire is free again
     Uhr::time_point m_AusFrei;
+    // The moment the byte being handled crossed the wire: the controller
+    // answers from there, however late the simulator got to it.
+    Uhr::time_point m_Angekommen;
+    Uhr::time_point m_LetzteAktivitaet; // the last byte on either wire
 };

@@ -9,6 +9,7 @@
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/text/ClassText.h"
+#include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
@@ -41,6 +42,7 @@ std::shared_ptr<ClassPfad> Pfad(ClassPrj &prj, int32_t wkz, const std::vector<Po
         p->CVec.push_back(v);
     }
     p->Init();
+    p->WkzTiefe(2000);
     return p;
 }
 
@@ -57,6 +59,7 @@ void FixturProjektSchreiben(const QString &datei)
     stichel.WkzTyp(2);
     stichel.Radius = 200;
     stichel.Farbe = 12;
+    stichel.VorgTiefe = 300;
     ClassWkz &bohrer = *WkzListe[3];
     bohrer.WkzTyp(4);
     bohrer.Radius = 1000;
@@ -66,6 +69,8 @@ void FixturProjektSchreiben(const QString &datei)
     ClassPrj &prj = *AktPrj;
     prj.GroesseX(200000);
     prj.GroesseY(100000);
+    prj.GroesseZ = 20000;
+    prj.GesMat = {420000, 110000}; // room for the two copies
     prj.HilfLin[0][0] = 50000;
     prj.HilfLin[1][0] = 150000;
     auto offen = Pfad(prj, 1, {{10000, 10000}, {60000, 40000}, {90000, 15000}});
@@ -78,7 +83,8 @@ void FixturProjektSchreiben(const QString &datei)
     t->Txt = "Norlu";
     t->WkzNr(2);
     t->Hoehe = 10000;
-    t->Pos = {20000, 60000};
+    t->Pos = {60000, 70000};
+    t->mWkzTiefe = 300;
     prj.TextGruppeNeu(*t);
     prj.NummerierePfade();
     prj.NummeriereTexte();
@@ -133,6 +139,7 @@ NorluFenster::NorluFenster(const Vorgaben &v)
         e.Set("Norlu_Einstellungen", "---");
         e.Set("OS_", EigenesOS());
         e.Set("Spr", v.Sprache);
+        e.Set("LMN", v.LMN);
         e.Set("Dat_Anf", "---");
         e.Set("D_CWi", 50);
         e.Set("D_PPf", PrjOrdner());
@@ -144,6 +151,22 @@ NorluFenster::NorluFenster(const Vorgaben &v)
         e.Set("Dat_End", "---");
         e.Set("END----", "---");
         DictSchreiben(e, prog + "Dat/Einstellungen.dat");
+    }
+    if (v.MitProjekt && v.Maschinen.empty()) {
+        // A machine that takes the fixture's material sheet, so its checks pass.
+        ClassMaschine m(0);
+        m.VerfahrWegMax = {600000, 400000, 100000};
+        Dict d;
+        d.Set("Norlu_Maschine", "---");
+        m.DictErstellen(d);
+        d.Set("END----", "---");
+        DictSchreiben(d, prog + "Dat/Maschine_1.dat");
+    }
+    for (const int32_t slot : v.Maschinen) {
+        Dict m;
+        m.Set("Norlu_Maschine", "---");
+        m.Set("END----", "---");
+        DictSchreiben(m, prog + "Dat/Maschine_" + QString::number(slot + 1) + ".dat");
     }
     mFenster = std::make_unique<Norlu>();
     const QString zeile = v.Kommandozeile.isEmpty() ? Kommandozeile({prog + "norlu"}) : v.Kommandozeile;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class NorluFenster
 {
@@ -22,6 +23,8 @@ public:
         int32_t Sprache = 0;          // "Spr" of the settings file written
         QString Kommandozeile;        // empty: the program alone
         bool MitEinstellungen = true; // false: no settings file (first start)
+        int32_t LMN = 0;              // "LMN" of the settings file
+        std::vector<int32_t> Maschinen; // slots whose machine file exists beforehand
     };
 
     NorluFenster();

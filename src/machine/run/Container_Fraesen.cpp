@@ -4,6 +4,7 @@
 
 #include "machine/run/Container_Fraesen.h"
 
+#include "app/MenuPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassOval.h"
 #include "common/ControlSchrift.h"
@@ -66,10 +67,32 @@ Container_Fraesen::Container_Fraesen(QWidget *parent) : QWidget(parent)
     OvalTeach = OvalAuf(CanvTeach, 264, 102);
     CanvTrenner = CanvasAuf(this, 247, 189, 17, 21);
 
+    CanvTeil->Paint = [this](Grafik &g) { CanvTeil_Paint(g); };
+    CanvTeil->MouseWheel = [this](int32_t x, int32_t y, int32_t dx, int32_t dy) {
+        return CanvTeil_MouseWheel(x, y, dx, dy);
+    };
+    CanvTeil->MouseDown = [this](int32_t x, int32_t y) { return CanvTeil_MouseDown(x, y); };
+    CanvTeil->MouseMove = [this](int32_t x, int32_t y) { CanvTeil_MouseMove(x, y); };
+    CanvTeil->MouseEnter = [this] { CanvTeil_MouseEnter(); };
+    CanvTeil->MouseExit = [this] { CanvTeil_MouseExit(); };
+
+    CanvNutz->Paint = [this](Grafik &g) { CanvNutz_Paint(g); };
+    CanvNutz->MouseWheel = [this](int32_t x, int32_t y, int32_t dx, int32_t dy) {
+        return CanvNutz_MouseWheel(x, y, dx, dy);
+    };
+    CanvNutz->MouseDown = [this](int32_t x, int32_t y) { return CanvNutz_MouseDown(x, y); };
+    CanvNutz->MouseMove = [this](int32_t x, int32_t y) { CanvNutz_MouseMove(x, y); };
+    CanvNutz->MouseEnter = [this] { CanvNutz_MouseEnter(); };
+    CanvNutz->MouseExit = [this] { CanvNutz_MouseExit(); };
+
     CanvTeach->Paint = [this](Grafik &g) { CanvTeach_Paint(g); };
     CanvTeach->MouseWheel = [this](int32_t x, int32_t y, int32_t dx, int32_t dy) {
         return CanvTeach_MouseWheel(x, y, dx, dy);
     };
+    CanvTeach->MouseDown = [this](int32_t x, int32_t y) { return CanvTeach_MouseDown(x, y); };
+    CanvTeach->MouseMove = [this](int32_t x, int32_t y) { CanvTeach_MouseMove(x, y); };
+    CanvTeach->MouseEnter = [this] { CanvTeach_MouseEnter(); };
+    CanvTeach->MouseExit = [this] { CanvTeach_MouseExit(); };
 
     CanvTrenner->Paint = [this](Grafik &g) { CanvTrenner_Paint(g); };
 
@@ -206,6 +229,22 @@ void Container_Fraesen::HakenInstallieren()
     MaschUI.CapStartPauseWeiter = [p] {
         if (p)
             p->CapStartPauseWeiter();
+    };
+    MenuPanels.FraesenVorbereiten = [p] {
+        FrsBerechnet = false;
+        if (!p)
+            return;
+        p->Init();
+        p->AlleFrsBahnenBerechnen();
+    };
+    MenuPanels.FrsAnsicht = [p] { return p ? p->FrsAnsicht : 0; };
+    MenuPanels.FrsAnsAuft = [p] { return p ? p->FrsAnsAuft : 0; };
+    MenuPanels.FrsFensterAnordnen = [p](int32_t ansicht, int32_t auft) {
+        if (!p)
+            return;
+        p->FrsAnsicht = ansicht;
+        p->FrsAnsAuft = auft;
+        p->FensterAnordnen(ansicht, auft);
     };
     EinstBlockFraesen.Erstellen = [p] {
         if (p)

@@ -174,13 +174,9 @@ public:
                         uint32_t farbe);
     void CanvTeach_Paint(Grafik &g);
     bool CanvTeach_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
-    bool CanvTeach_MouseDown(int32_t x, int32_t y);
-    void CanvTeach_MouseMove(int32_t x, int32_t y);
-    void CanvTeach_MouseExit();
-    void CanvTeach_MouseEnter();
     void CanvTrenner_Paint(Grafik &g);
 
-    // Part and copies view interaction (FraesenMaus.cpp)
+    // Mouse on the part, copies and teach views (FraesenMaus.cpp)
     void CanvTeil_Paint(Grafik &g);
     bool CanvTeil_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
     bool CanvTeil_MouseDown(int32_t x, int32_t y);
@@ -193,6 +189,10 @@ public:
     void CanvNutz_MouseMove(int32_t x, int32_t y);
     void CanvNutz_MouseExit();
     void CanvNutz_MouseEnter();
+    bool CanvTeach_MouseDown(int32_t x, int32_t y);
+    void CanvTeach_MouseMove(int32_t x, int32_t y);
+    void CanvTeach_MouseExit();
+    void CanvTeach_MouseEnter();
 
 private:
     // FraesenLauf.cpp: the thread's generation when the current step began;

@@ -7,9 +7,11 @@
 #include "common/Protokoll.h"
 #include "common/Warten.h"
 #include "machine/ClassFrsCode.h"
+#include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
+#include "platform/SerialLink.h"
 
 namespace {
 
@@ -37,6 +39,11 @@ const QString &PhasenKey(int64_t phase)
 // An idle controller answers at once: a reply missing this long after it
 // reported idle was lost.
 constexpr int64_t AntwortRuheMikros = 2000000;
+
+// How long one sending step may last before the event loop runs again, and
+// how long it waits for a reply at a time.
+constexpr int64_t SchrittMikros = 10000;
+constexpr int32_t WarteAufAntwortMs = 2;
 
 // Between turns that only wait for a person, the thread need not spin.
 constexpr int32_t WarteTurnMs = 5;
@@ -155,6 +162,7 @@ void Container_Fraesen::ThreadFraesen_UserInterfaceUpdate(const std::vector<Dict
 
 bool Container_Fraesen::F_PosSenden()
 {
+    const int64_t beginn = Uhr().Mikros();
     for (;;) {
         if (WartenSeriellPoll)
             WartenSeriellPoll();
@@ -183,11 +191,19 @@ bool Container_Fraesen::F_PosSenden()
                     m_RuheSeit = jetzt;
                 else if (jetzt - m_RuheSeit >= AntwortRuheMikros) {
                     ProtokollZeile("FrsPos Antwort fehlt");
+                    // So that switching off does not wait for the lost reply.
+                    if (Drv)
+                        Drv->AntwortenAbschreiben();
                     return false;
                 }
             } else {
                 m_RuheSeit = -1;
             }
+            // A pair's replies come within a few milliseconds: waiting for them
+            // here, for a while, keeps the wire busy without spinning through
+            // the event loop, which still runs between steps.
+            if (Uhr().Mikros() - beginn < SchrittMikros && Seriell && Seriell->WarteAufDaten(WarteAufAntwortMs))
+                continue;
             return true;
         }
         m_RuheSeit = -1;

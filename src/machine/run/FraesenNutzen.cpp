@@ -7,6 +7,7 @@
 #include "common/ClassCanvas.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/ProjektZeichnung.h"
 #include "machine/MaschUI.h"
 #include "machine/run/FraesenZeichnen.h"
 #include "machine/run/GeneratorPanels.h"
@@ -182,7 +183,7 @@ void Container_Fraesen::AnzeigenNutzen(AuswahlStruct a)
     ZeigeReihenfolge(auswahlModus ? a.NutzNr : 0);
     if (!auswahlModus) {
         const PosStruct np = AktPrj->NullpNutzPos(-1);
-        NullpunktMarke(np.X, np.Y, *ZeichFrsNutzen, g);
+        NullpunktZeichnen(np.X, np.Y, *ZeichFrsNutzen, g);
     }
     ZeichFrsNutzen->Z_Fertig();
 }

@@ -1,6 +1,7 @@
 // The teach view of the machine table (travel, sheet, copies, teach frame,
-// zero point) and the machine position: labels of the panel the mode shows and
-// the tool markers over the views, which move without redrawing a picture.
+// zero point) with its wheel zoom, and the machine position: labels of the
+// panel the mode shows and the tool markers over the views, which move without
+// redrawing a picture.
 
 #include "machine/run/Container_Fraesen.h"
 
@@ -9,6 +10,7 @@
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/ProjektZeichnung.h"
 #include "machine/ClassFrsCode.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
@@ -107,7 +109,7 @@ void Container_Fraesen::AnzeigenTeach()
         g.SetLineDash({});
     }
     const PosStruct np = prj.NullpNutzPos(-1);
-    NullpunktMarke(AddWrap(np.X, ofs.X), AddWrap(np.Y, ofs.Y), *ZeichFrsTeach, g);
+    NullpunktZeichnen(AddWrap(np.X, ofs.X), AddWrap(np.Y, ofs.Y), *ZeichFrsTeach, g);
     ZeichFrsTeach->Z_Fertig();
     CanvTeach->Invalidate();
 }

@@ -109,7 +109,7 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
                 break;
             default:
                 PfadRegel(g, p, a.PfadNr);
-                PfadKontur(p);
+                p.AnzeigenPfad();
                 break;
             }
         }
@@ -146,7 +146,7 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
                 if (p.PfadNr == a.PfadNr)
                     GitHalsRahmen();
                 break;
-            default: PfadKontur(p); break;
+            default: p.AnzeigenPfad(); break;
             }
         }
         break;
@@ -176,7 +176,7 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
                 } else {
                     g.SetDrawingColor(FarbeAusgelassen);
                 }
-                PfadKontur(p);
+                p.AnzeigenPfad();
                 break;
             }
         }
@@ -238,7 +238,7 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
                 break;
             default:
                 g.SetDrawingColor(WkzFarbe(p.CWkz));
-                PfadKontur(p);
+                p.AnzeigenPfad();
                 break;
             }
         }

@@ -33,6 +33,9 @@ inline std::shared_ptr<ClassPfad> FrsPfad;
 // The builders leave the progress total here; during a run it counts the progress.
 inline int32_t FrsPosZaehler = 0;
 
+// False from every entry of the milling page on.
+inline bool FrsBerechnet = false;
+
 // Kept only through the milling block of the settings file.
 inline int32_t FrsDME = 0;
 

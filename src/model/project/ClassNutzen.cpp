@@ -171,8 +171,7 @@ void ClassNutzen::AnzeigenAlleTexte(Grafik &g, int32_t wkzNr, int32_t ofsX, int3
 
 void ClassNutzen::AnzeigenNutzenPrj(Grafik &g, int32_t ofsX, int32_t ofsY, uint32_t farbe) const
 {
-    if (Gr)
-        Gr->SetDrawingColor(farbe);
+    g.SetDrawingColor(farbe);
     if (!AktPrj)
         return;
     const int32_t spf = AktPrj->HatSpezFkt;

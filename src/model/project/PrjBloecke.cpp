@@ -21,7 +21,6 @@ struct Block
     std::weak_ptr<ClassPrj> Von;
 };
 
-Block g_Nutz{"Nutz_Anf", "Nutz_End", {}, {}};
 Block g_Mens{"Mens_Anf", "Mens_End", {}, {}};
 Block g_Hals{"GitHals_Anf", "GitHals_End", {}, {}};
 
@@ -63,8 +62,6 @@ int32_t MensGruppe()
 
 void PrjBloeckeTragen()
 {
-    PrjPanels.NutzenDictAuslesen = [] { Lesen(g_Nutz); };
-    PrjPanels.NutzenDictErstellen = [] { Schreiben(g_Nutz); };
     PrjPanels.MensurDictAuslesen = [] {
         Lesen(g_Mens);
         // The group number the block holds; without a block the group keeps its own.

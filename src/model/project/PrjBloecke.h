@@ -1,7 +1,7 @@
 #pragma once
 // The blocks of the project file that belong to panels still to come: the
-// copies block ("Nutz_Anf" .. "Nutz_End"), the fret-scale block ("Mens_Anf"
-// .. "Mens_End") and the guitar-neck block ("GitHals_Anf" .. "GitHals_End").
+// fret-scale block ("Mens_Anf" .. "Mens_End") and the guitar-neck block
+// ("GitHals_Anf" .. "GitHals_End").
 // Until their panels install their own readers and writers, each block is
 // kept as the current project read it and written back unchanged, so saving
 // a project loses nothing of them.

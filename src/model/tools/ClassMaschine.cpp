@@ -4,6 +4,7 @@
 #include "common/Sprache.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
+#include "machine/MaschUI.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
@@ -210,6 +211,8 @@ void ClassMaschine::DatenAnzeigen()
     else if (DrvNr == 2)
         RefPosEcke[2] = 1;
     UiRuf(MaschPanels.ZSicherSetzen, ZSicherWert());
+    // The start mode may have changed: the run's start and continue controls follow.
+    UiRuf(MaschUI.CapStartPauseWeiter);
     if (!MaschPanels.Anzeigen)
         return;
     const bool freigabe = UiRuf(MaschPanels.MaschFreigabe);

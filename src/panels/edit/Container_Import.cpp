@@ -4,8 +4,12 @@
 #include "common/ClassStdButton.h"
 #include "common/ControlSchrift.h"
 #include "common/Sprache.h"
+#include "app/Container_Menu.h"
+#include "app/PanelSeiten.h"
 #include "common/UiRuf.h"
 #include "drawing/ClassZeich.h"
+#include "drawing/Container_Zeich.h"
+#include "drawing/ProjektZeichnung.h"
 #include "drawing/Grafik.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
@@ -159,6 +163,18 @@ void Container_Import::HakenInstallieren()
         if (ich)
             ich->ImpFarbListeErstellen();
     };
+    ::ImpAnzeigen = [ich] {
+        if (ich)
+            ich->ImpAnzeigen();
+    };
+    ImportPanels.ButMenuEnabled = [](int32_t knopf, bool an) {
+        if (ContMenu && knopf >= 0 && knopf < static_cast<int32_t>(ContMenu->ButMenu.size()))
+            ContMenu->ButMenu[static_cast<size_t>(knopf)]->SetEnabled(an);
+    };
+    ImportPanels.IndexButMenu = [](int32_t seite) {
+        if (ContMenu)
+            ContMenu->SetIndexButMenu(seite);
+    };
 }
 
 int32_t Container_Import::ZeilenFarbe(int32_t zeile) const
@@ -233,7 +249,7 @@ void Container_Import::WkzUebernehmen(int32_t wkzNr)
     FarbePfadenGeben(AktFarbNr, wkzNr);
     KnopfSperren(0, true);
     KnopfSperren(2, true);
-    UiRuf(ImportPanels.AktFktSetzen, FktImpFarbTab);
+    AktFkt = FktImpFarbTab;
     Neuzeichnen();
 }
 
@@ -313,13 +329,13 @@ void Container_Import::CButUebernehmen_MouseUp()
     ImpFarbenAnwenden(farben);
     Neuzeichnen();
     ImpFarbListeErstellen();
-    UiRuf(ImportPanels.IndexBearbMenu, 0);
+    UiRuf(PanelSeiten.SetIndexBearbMenu, 0);
     PrjGeaendert(true);
 }
 
 void Container_Import::CButOK_MouseUp()
 {
-    UiRuf(ImportPanels.IndexBearbMenu, 0);
+    UiRuf(PanelSeiten.SetIndexBearbMenu, 0);
 }
 
 bool Container_Import::eventFilter(QObject *objekt, QEvent *ereignis)

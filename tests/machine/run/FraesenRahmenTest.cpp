@@ -10,6 +10,7 @@
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 #include "machine/run/TeachInPanels.h"
+#include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
 #include "storage/EinstStruct.h"
@@ -255,6 +256,14 @@ TEST_F(RahmenTest, HooksReachThePanelAndLetGoOfIt)
     DictEinst.Clear();
     EinstBlockFraesen.Erstellen();
     EXPECT_TRUE(DictEinst.HasKey("F_AAt"));
+    // The machine display brings the run's start controls up to date.
+    int startPause = 0;
+    FrsPanels.StartPauseWeiter = [&](const StartPauseWeiterWerte &) { ++startPause; };
+    AktMasch = std::make_shared<ClassMaschine>(0);
+    FrsWkz = std::make_shared<ClassWkz>(1);
+    AktMasch->DatenAnzeigen();
+    EXPECT_EQ(startPause, 1);
+    AktMasch.reset();
     delete p;
     // A hook outliving its panel does nothing.
     UiRuf(MaschUI.FrsModus, 3);

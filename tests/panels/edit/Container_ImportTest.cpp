@@ -2,6 +2,8 @@
 
 #include "common/ClassStdButton.h"
 #include "common/Sprache.h"
+#include "app/PanelSeiten.h"
+#include "drawing/Container_Zeich.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
 #include "model/ClassPfad.h"
@@ -30,7 +32,7 @@ namespace {
 struct Aufrufe
 {
     std::map<int32_t, bool> Bearb, Menu;
-    std::vector<int32_t> Auswahl, Seiten, BearbSeiten, Modi, Fkt;
+    std::vector<int32_t> Auswahl, Seiten, BearbSeiten, Modi;
     int Neuzeichnen = 0;
 };
 
@@ -49,9 +51,8 @@ protected:
         ImportPanels.ButMenuEnabled = [this](int32_t k, bool an) { a.Menu[k] = an; };
         ImportPanels.WkzAuswahl = [this](int32_t t) { a.Auswahl.push_back(t); };
         ImportPanels.IndexButMenu = [this](int32_t s) { a.Seiten.push_back(s); };
-        ImportPanels.IndexBearbMenu = [this](int32_t s) { a.BearbSeiten.push_back(s); };
+        PanelSeiten.SetIndexBearbMenu = [this](int32_t s) { a.BearbSeiten.push_back(s); };
         ImportPanels.WkzUebernehmenModus = [this](int32_t m) { a.Modi.push_back(m); };
-        ImportPanels.AktFktSetzen = [this](int32_t f) { a.Fkt.push_back(f); };
         PrjPanels.ZeichnungAktualisieren = [this] { ++a.Neuzeichnen; };
         panel = std::make_unique<Container_Import>();
         panel->resize(125, 440);
@@ -224,7 +225,7 @@ TEST_F(ImportPanelTest, AToolFromTheToolPageGoesToTheCurrentColour)
     EXPECT_EQ(p->ImpFarbNr, 5); // listed until applied
     EXPECT_EQ(q->WkzNr(), 0);
     EXPECT_EQ(a.Bearb, (std::map<int32_t, bool>{{0, true}, {2, true}}));
-    EXPECT_EQ(a.Fkt, (std::vector<int32_t>{26}));
+    EXPECT_EQ(AktFkt, 26);
     EXPECT_EQ(a.Neuzeichnen, 1);
 }
 
@@ -319,7 +320,7 @@ TEST_F(ImportPanelTest, PathsAreDrawnThickInTheCurrentColour)
     EXPECT_EQ(bild.Pixel(50, 81), -1);
 }
 
-TEST_F(ImportPanelTest, ScreenshotOfThePanel)
+TEST_F(ImportPanelTest, PictureOfThePanel)
 {
     AktPrj->ImportFormat = 1;
     SetFarbWkz(3, 2);
@@ -330,5 +331,5 @@ TEST_F(ImportPanelTest, ScreenshotOfThePanel)
     ASSERT_FALSE(bild.isNull());
     const QString ordner = QStringLiteral(NORLU_TEST_OUT_DIR) + "/screens";
     ASSERT_TRUE(QDir().mkpath(ordner));
-    EXPECT_TRUE(bild.save(ordner + "/Import.png"));
+    EXPECT_TRUE(bild.save(ordner + "/ImportPanel.png"));
 }

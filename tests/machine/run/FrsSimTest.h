@@ -1,0 +1,145 @@
+#pragma once
+// The milling run against the controller simulator over a real
+// pseudo-terminal: a machine without a magazine (or with one), tool 3 in the
+// spindle's motor, a project with one path of tool 3, the page entered and the
+// driver connected. Every wait is a bounded poll of the event loop.
+
+#include "FrsTestProjekt.h"
+
+#include "app/Pfade.h"
+#include "machine/MaschUI.h"
+#include "machine/PositionierSequenzen.h"
+#include "machine/SimTestHilfe.h"
+#include "model/tools/ClassWkzWechsler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+class FrsSimTest : public SimTestBasis
+{
+protected:
+    FrsSimTest() : SimTestBasis(Optionen()) {}
+
+    static ControllerSimulator::Optionen Optionen()
+    {
+        ControllerSimulator::Optionen o;
+        o.ZeitFaktor = 0.02;
+        o.MaxFahrtMs = 40;
+        // Often enough for the 500 ms watchdog, rare enough for the drains of
+        // the connection test to find their quiet.
+        o.KeepAliveMs = 300;
+        o.ParkMs = 50;
+        o.DeckelMs = 30;
+        o.SpindelEingaenge = true;
+        o.HochlaufMs = 50;
+        return o;
+    }
+
+    void SetUp() override
+    {
+        SequenzenAnmelden();
+        PfadDat = m_Tmp.path() + "/";
+        AktMasch = std::make_shared<ClassMaschine>(0);
+        ClassMaschine &m = *AktMasch;
+        m.VerfahrWegMax = {600000, 400000, 100500};
+        m.Steigung = {5000, 5000, 4000};
+        m.StepsUmdr = {400, 400, 800};
+        m.RefPosEcke = {0, 1, 1};
+        m.VorschStart = {2000, 1000, 500};
+        m.VorschEil = {50000, 50000, 20000};
+        m.VorschRef = {10000, 10000, 5000};
+        m.Beschleunig = {100, 100, 50};
+        m.CMotFrs->HochlaufDauer = 2;
+        m.CMotFrs->PwmFreq = 500;
+        m.CMotFrs->DrehzMaxUpm = 24000;
+        m.WkzRueckzug = 5000;
+        m.WkzWechselPos = {300000, 20000};
+        m.ParkPos = {10000, 390000};
+        ZSicher = 100500;
+        ClassWkz &w = *WkzListe[3];
+        w.WkzTyp(1);
+        w.DrehzUpm = 12000;
+        w.Kuehlmittel = 1;
+        w.mKorrektur = 40000;
+        w.VorschXY = 20000;
+        w.VorschZProz = 50;
+        LetztesWkz = 3;
+        AktPrj = std::make_shared<ClassPrj>();
+        AktPrj->GroesseZ = 10000;
+        Pfad = PfadAnhaengen(3, 0, 6, 5);
+        AktPrj->WkzBereichErmitteln();
+
+        ASSERT_TRUE(SimStarten());
+        ASSERT_TRUE(Verbinden());
+        ContFraesen = &F;
+        F.HakenInstallieren();
+        F.SpracheEinstellen();
+        MaschUI.BalkenInit = [this](int32_t n) { Balken.push_back(n); };
+        MaschUI.BalkenValue = [this](int32_t n) { BalkenWert = n; };
+        MaschUI.HauptMenuEnable = [this](bool an) { MenuAn = an; };
+        F.Init();
+        ASSERT_EQ(F.LastBereich(), 0);
+        Sim.ProtokollLeeren();
+        ProtokollListe.clear();
+    }
+
+    void TearDown() override
+    {
+        F.ThreadFraesen.Stop();
+        SimTestBasis::TearDown();
+    }
+
+    // Lets the event loop run until bis() holds; false after ms.
+    static bool Pumpen(const std::function<bool()> &bis, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!bis()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    static void Laufen(int ms)
+    {
+        Pumpen([] { return false; }, ms);
+    }
+
+    // The job of every tool range on every copy.
+    void AllesFraesen()
+    {
+        F.FrsModus(enFrsMod::Alles);
+        F.Auswahl[0].CwbVon = 0;
+        F.Auswahl[0].CwbBis = F.LastBereich();
+        ASSERT_TRUE(F.FraesenWkzBereich());
+        F.FrsModus(enFrsMod::WkzWechsel);
+    }
+
+    // Moves the run streamed: those before the spindle first goes off.
+    int Positionen() const
+    {
+        int n = 0;
+        for (const QString &z : Sim.Zeilen()) {
+            if (z == ">P0")
+                break;
+            if (z.startsWith('%') && !z.startsWith("%R") && !z.startsWith("%K"))
+                ++n;
+        }
+        return n;
+    }
+
+    bool Beendet() const { return !F.LaufAktiv(); }
+
+    // Spindle and coolant off in the controller.
+    bool AllesAus() const { return Sim.Spindel() == 0 && Sim.Kuehlung() == 0; }
+
+    QTemporaryDir m_Tmp;
+    Container_Fraesen F;
+    std::shared_ptr<ClassPfad> Pfad;
+    std::vector<int32_t> Balken;
+    int32_t BalkenWert = -1;
+    bool MenuAn = false;
+};

@@ -1,0 +1,157 @@
+// The copies page in the real window: reached by the main menu, its three
+// sub-pages, the sheet picture, the error list's codes and the language.
+
+#include "NutzenFenster.h"
+
+#include "app/Norlu.h"
+#include "common/Sprache.h"
+#include "storage/EinstStruct.h"
+#include "common/Meldung.h"
+#include "model/tools/ClassMaschine.h"
+#include "storage/PrjDatei.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr uint32_t Gewaehlt = 0x40E0D0;
+constexpr uint32_t NichtGewaehlt = 0xE0E0E0;
+
+// Pixels of one colour in the picture.
+int32_t Anzahl(const QImage &bild, QColor farbe)
+{
+    int32_t n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += bild.pixelColor(x, y) == farbe;
+    return n;
+}
+
+} // namespace
+
+TEST_F(NutzenFenster, HauptmenuZeigtDieSeiteMitIhrenDreiUnterseiten)
+{
+    EXPECT_EQ(f->Fenster().PageMenu()->currentIndex(), 2);
+    EXPECT_EQ(AktZeich, ZeichNutzen);
+    EXPECT_EQ(ContNutzen->PageNutzen()->currentIndex(), 0);
+    EXPECT_EQ(NutzEinteil.AnzColRow, (std::array<int32_t, 2>{3, 2}));
+    EXPECT_EQ(ContNutzEinteil->TextAnzColRow(0)->text(), "3");
+    EXPECT_EQ(ContNutzEinteil->TextRestRand(0)->text(), "10.00");
+
+    const struct
+    {
+        int32_t Knopf;
+        const char *Bild;
+    } seiten[] = {{1, "Nutzen_Reihenfolge"}, {2, "Nutzen_Nullpunkt"}, {0, "Nutzen_Einteilung"}};
+    for (const auto &s : seiten) {
+        SCOPED_TRACE(s.Knopf);
+        PrjGeaendert(true);
+        Unterseite(s.Knopf);
+        EXPECT_EQ(ContNutzen->Seite(), s.Knopf);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(ContNutzen->ButNutzenMenu[static_cast<size_t>(i)]->BackgroundColor(),
+                      i == s.Knopf ? Gewaehlt : NichtGewaehlt);
+        // The modified project is written when a menu button is let go.
+        EXPECT_FALSE(PrjGeaendert());
+        const QImage bild = f->Bildschirmfoto(s.Bild);
+        ASSERT_FALSE(bild.isNull());
+        // Free copies show their content in orange.
+        EXPECT_GT(Anzahl(bild, QColor(0xFF, 0x80, 0x00)), 100);
+    }
+}
+
+TEST_F(NutzenFenster, DasBlattZeigtSpotsReihenfolgeUndSperren)
+{
+    const QImage &bild = *Z().PicZeich;
+    // Division: a free copy's spot is green, and the handles' arrows are black.
+    const QPoint m = Mitte(0);
+    EXPECT_EQ(bild.pixelColor(m), QColor(0x00, 0x99, 0x00));
+    EXPECT_EQ(bild.pixelColor(m + QPoint(-9, 13)), QColor(Qt::black));
+    N(0).Gesperrt = 1;
+    ContNutzen->GesMatAnzeigen();
+    EXPECT_EQ(Z().PicZeich->pixelColor(m), QColor(0xF8, 0x18, 0x18));
+
+    // Order: the path from copy to copy in green, no handle arrows.
+    Unterseite(1);
+    const QImage &reihe = *Z().PicZeich;
+    const QPoint a = Mitte(1), b = Mitte(2);
+    EXPECT_EQ(reihe.pixelColor((a + b) / 2), QColor(0x00, 0x99, 0x00));
+    EXPECT_NE(reihe.pixelColor(Mitte(1) + QPoint(-9, 13)), QColor(Qt::black));
+
+    // Zero point: no spots; a locked copy shows nothing.
+    Unterseite(2);
+    EXPECT_NE(Z().PicZeich->pixelColor(Mitte(1)), QColor(0x00, 0x99, 0x00));
+}
+
+TEST_F(NutzenFenster, FehlerlisteWaehltNurUnterseitenNullBisZwei)
+{
+    f->Fenster().FehlerNavigieren("H2 N1");
+    EXPECT_EQ(ContNutzen->Seite(), 1);
+    f->Fenster().FehlerNavigieren("H2 N5");
+    EXPECT_EQ(ContNutzen->Seite(), 1);
+    f->Fenster().FehlerNavigieren("H2 N0");
+    EXPECT_EQ(ContNutzen->Seite(), 0);
+}
+
+TEST_F(NutzenFenster, LadenZeigtDieEinteilungUndEinSeitenwechselBehaeltSie)
+{
+    Unterseite(2);
+    f->MenuKlicken(1);
+    f->MenuKlicken(2);
+    EXPECT_EQ(ContNutzen->Seite(), 2);
+    ASSERT_TRUE(PrjLaden());
+    EXPECT_EQ(ContNutzen->Seite(), 0);
+}
+
+TEST_F(NutzenFenster, BeschriftungenInBeidenSprachen)
+{
+    EXPECT_EQ(ContNutzen->ButNutzenMenu[0]->Caption(), "Einteilen");
+    EXPECT_EQ(ContNutzEinteil->ButZentrieren->Caption(), "Zentrieren");
+    EXPECT_EQ(ContNutzNullp->ButNullpNutzNr->Caption(), QString::fromUtf8("Nutzen wählen"));
+    Einst.Spr = 1;
+    SprachTexteSetzen();
+    f->Fenster().SpracheEinstellen();
+    EXPECT_EQ(ContNutzen->ButNutzenMenu[1]->Caption(), "Sequence");
+    EXPECT_EQ(ContNutzen->ButNutzenMenu[2]->Caption(), "Origin");
+    EXPECT_EQ(ContNutzEinteil->LabCap(9)->text(), "Produced");
+    EXPECT_EQ(ContNutzEinteil->Grp(2)->title(), "Material");
+    EXPECT_EQ(ContNutzReihenf->Grp(0)->title(), "Sequence");
+    EXPECT_EQ(ContNutzNullp->LabFang()->text(), "Catch [Ctrl]");
+    EXPECT_EQ(ContNutzNullp->ButNullpMatNutz->Caption(), "On all material");
+}
+
+TEST_F(NutzenFenster, GesichertesProjektBehaeltEinteilungUndSperren)
+{
+    N(2).Gesperrt = 1;
+    NutzReihenfolgeWaehlen(ReihenfSpaltenSchlange);
+    ASSERT_TRUE(PrjSpeichern(true));
+    EXPECT_TRUE(QString::fromUtf8(DateiLesen(f->ProjektDatei())).contains("N_Spe:2"));
+    ASSERT_TRUE(PrjLaden());
+    EXPECT_EQ(NutzEinteil.AnzColRow, (std::array<int32_t, 2>{3, 2}));
+    EXPECT_EQ(N(2).Gesperrt, 1);
+    EXPECT_EQ(NutzReihenfolge, ReihenfSpaltenSchlange);
+    EXPECT_EQ(ContNutzEinteil->TextAnzProduz()->text(), "5");
+}
+
+TEST_F(NutzenFenster, MaterialpruefungMarkiertDieFelderDerAchse)
+{
+    auto grund = [](QLineEdit *t) { return t->palette().color(QPalette::Base); };
+    const QColor gelb(0xFF, 0xFF, 0x00);
+    // A sheet of 5 m reaches beyond the machine's travel in X only.
+    AktMasch->VerfahrWegMax = {1000000, 1000000, 100000};
+    AktPrj->GesMat[0] = 5000000;
+    NutzenDatenAnzeigen();
+    ASSERT_FALSE(FehlerListe.isEmpty());
+    EXPECT_EQ(grund(ContNutzEinteil->TextGesMat(0)), gelb);
+    EXPECT_EQ(grund(ContNutzEinteil->TextRand(0)), gelb);      // margin 10 mm
+    EXPECT_EQ(grund(ContNutzEinteil->TextAnzColRow(0)), gelb); // many columns
+    EXPECT_NE(grund(ContNutzEinteil->TextGesMat(1)), gelb);
+
+    // Back on a sheet that fits, the marks are gone.
+    AktPrj->GesMat[0] = 200000;
+    AktPrj->EckePos[0] = 0;
+    NutzenDatenAnzeigen();
+    for (QLineEdit *t : {ContNutzEinteil->TextGesMat(0), ContNutzEinteil->TextRand(0),
+                         ContNutzEinteil->TextAnzColRow(0), ContNutzEinteil->TextRestRand(0)})
+        EXPECT_NE(grund(t), gelb) << t->objectName().toStdString();
+}
