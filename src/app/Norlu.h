@@ -127,7 +127,6 @@ private:
     ClassCanvas *mCButMaschOk = nullptr;
     QTimer *mTimerAutoSave = nullptr;
     std::array<std::unique_ptr<ClassZeich>, 10> mZeich; // the views; [0] the first current one
-    int32_t mBlaetternGruppe = 0; // the group the path browser last went into
     bool mGeschlossen = false;
 };
 

@@ -179,12 +179,13 @@ void Norlu::CButPfadBlaettern_MouseUp(int32_t index)
     if (ziel < 0 || ziel > AktPrj->LastPfad() || !AktPrj->ClsPfad[static_cast<size_t>(ziel)])
         return;
     AktPfad = AktPrj->ClsPfad[static_cast<size_t>(ziel)];
-    if (AktPfad->GrpNr != mBlaetternGruppe) {
-        mBlaetternGruppe = AktPfad->GrpNr;
-        if (mBlaetternGruppe >= 0 && mBlaetternGruppe <= AktPrj->LastGrp()) {
-            AktGrp = AktPrj->ClsGrp[static_cast<size_t>(mBlaetternGruppe)];
-            if (AktGrp)
-                AktGrp->DatenAnzeigen(true);
+    // Compared with the current group, not with the group this browser went
+    // into last: that one outlives a project load or a group picked elsewhere.
+    const int32_t grp = AktPfad->GrpNr;
+    if (!AktGrp || grp != AktGrp->GrpNr) {
+        if (grp >= 0 && grp <= AktPrj->LastGrp() && AktPrj->ClsGrp[static_cast<size_t>(grp)]) {
+            AktGrp = AktPrj->ClsGrp[static_cast<size_t>(grp)];
+            AktGrp->DatenAnzeigen(true);
         }
         switch (AktPfad->IstSpezFkt) {
         case 0:

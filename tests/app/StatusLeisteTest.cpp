@@ -150,7 +150,7 @@ TEST(PfadBlaettern, StepsThroughPathsIntoTheirGroupsAndPages)
         int32_t knopf, pfad, grp, seite;
         QStringList gesetzt;
     } schritte[] = {
-        {1, 1, 0, 1, {}},     // group 0 is the group remembered at start: nothing else changes
+        {1, 1, 0, 1, {}},     // within the current group only the path changes
         {1, 2, 1, 1, {"B1"}}, // into group 1: the path tab
         {0, 1, 0, 1, {}},     // back into group 0: the tab is the path tab already
         {1, 2, 1, 1, {}},
@@ -166,6 +166,17 @@ TEST(PfadBlaettern, StepsThroughPathsIntoTheirGroupsAndPages)
         EXPECT_EQ(Seite(f), st.seite);
         EXPECT_EQ(s.gesetzt, st.gesetzt);
     }
+    // A group made current elsewhere counts: stepping back into it changes nothing more.
+    AktGrp = AktPrj->ClsGrp[2];
+    f.MenuKlicken(1);
+    AktPfad = AktPrj->ClsPfad[4];
+    s.gesetzt.clear();
+    n.CButPfadBlaettern_MouseUp(0);
+    EXPECT_EQ(AktPfad, AktPrj->ClsPfad[3]);
+    EXPECT_TRUE(s.gesetzt.isEmpty());
+    EXPECT_EQ(Seite(f), 1);
+    n.CButPfadBlaettern_MouseUp(1);
+    EXPECT_EQ(Seite(f), 8);
     // Off the edit page both buttons are grey.
     EXPECT_FALSE(n.ButPfadBlaettern[0]->Enabled());
     EXPECT_FALSE(n.ButPfadBlaettern[1]->Enabled());

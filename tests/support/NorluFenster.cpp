@@ -168,9 +168,15 @@ NorluFenster::NorluFenster(const Vorgaben &v)
         m.Set("END----", "---");
         DictSchreiben(m, prog + "Dat/Maschine_" + QString::number(slot + 1) + ".dat");
     }
+    mKommandozeile = v.Kommandozeile.isEmpty() ? Kommandozeile({prog + "norlu"}) : v.Kommandozeile;
+    if (v.Starten)
+        Starten();
+}
+
+void NorluFenster::Starten()
+{
     mFenster = std::make_unique<Norlu>();
-    const QString zeile = v.Kommandozeile.isEmpty() ? Kommandozeile({prog + "norlu"}) : v.Kommandozeile;
-    mFenster->Event_Opening({prog.chopped(1), zeile});
+    mFenster->Event_Opening({ProgOrdner().chopped(1), mKommandozeile});
     QCoreApplication::processEvents();
 }
 

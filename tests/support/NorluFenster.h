@@ -25,12 +25,15 @@ public:
         bool MitEinstellungen = true; // false: no settings file (first start)
         int32_t LMN = 0;              // "LMN" of the settings file
         std::vector<int32_t> Maschinen; // slots whose machine file exists beforehand
+        bool Starten = true;          // false: the tree only; Starten() opens the window
     };
 
     NorluFenster();
     explicit NorluFenster(const Vorgaben &v);
     ~NorluFenster();
 
+    // Creates the window and runs its start-up sequence.
+    void Starten();
     Norlu &Fenster() { return *mFenster; }
     QString ProgOrdner() const; // ends with "/"
     QString PrjOrdner() const;  // ends with "/"
@@ -43,6 +46,7 @@ public:
 
 private:
     QTemporaryDir mDir;
+    QString mKommandozeile;
     std::unique_ptr<Norlu> mFenster;
 };
 
