@@ -182,7 +182,8 @@ TEST_F(SimTest, ParkHandshake)
     EXPECT_EQ(phase, 4);
     EXPECT_EQ(MaschStatusText, "P:3");
     Treiber->ParkenWeiter();
-    WartenBis([&] { return phase == 2; }, 2000);
+    // The continue is reported as park state 7, then the idle status.
+    WartenBis([&] { return phase == 2 && MaschStatusText == "I"; }, 2000);
     EXPECT_EQ(phase, 2);
     Treiber->ParkenGanzAbbrechen();
     EXPECT_EQ(MaschStatus(), 6);

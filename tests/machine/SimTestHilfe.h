@@ -7,6 +7,12 @@
 #include "platform/SerialLinkQt.h"
 #include "support/ControllerSimulator.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <iostream>
+#include <memory>
+
 // The product's link, counting what it wrote, so a test can wait until the
 // simulator has all of it instead of sleeping.
 class ZaehlLink final : public SerialLink
@@ -35,6 +41,40 @@ private:
     SerialLinkQt m_Link;
 };
 
+// The wait clock of the real-time tests: real time, stopped while the
+// simulator has not yet read what the driver wrote. A busy test machine can
+// keep the simulator's thread from running longer than the driver's shortest
+// deadlines (50 ms for an output); that says nothing about the driver. Bytes
+// that are never read (a closed line) stop it for one second at most.
+class SimTaktUhr final : public WartenUhr
+{
+public:
+    SimTaktUhr(const ControllerSimulator &sim, const ZaehlLink &link) : m_Sim(sim), m_Link(link) { m_Real.start(); }
+    int64_t Mikros() override
+    {
+        const int64_t real = m_Real.nsecsElapsed() / 1000;
+        if (m_Link.Geschrieben > m_Sim.BytesGesamt()) {
+            if (m_WartetSeit < 0)
+                m_WartetSeit = m_Zuletzt;
+            if (real - m_WartetSeit < 1000000)
+                m_Angehalten += real - m_Zuletzt;
+        } else {
+            m_WartetSeit = -1;
+        }
+        m_Zuletzt = real;
+        return real - m_Angehalten;
+    }
+    void Leerlauf() override { QThread::usleep(200); }
+
+private:
+    const ControllerSimulator &m_Sim;
+    const ZaehlLink &m_Link;
+    QElapsedTimer m_Real;
+    int64_t m_Zuletzt = 0;
+    int64_t m_Angehalten = 0;
+    int64_t m_WartetSeit = -1;
+};
+
 class SimTestBasis : public ::testing::Test
 {
 protected:
@@ -48,6 +88,8 @@ protected:
         AktMasch->ComName = Sim.PtyPfad();
         Link = std::make_shared<ZaehlLink>();
         Seriell = Link;
+        m_Uhr = std::make_unique<SimTaktUhr>(Sim, *Link);
+        m_UhrWechsel = std::make_unique<UhrWechsel>(m_Uhr.get());
         Treiber = std::make_shared<ClassCncNorlu>();
         Drv = Treiber;
         return true;
@@ -79,6 +121,10 @@ protected:
 
     void TearDown() override
     {
+        // A real-time failure is hard to repeat: show what went over the line.
+        if (HasFailure())
+            std::cout << "protocol: " << ProtokollListe.join(" | ").toStdString() << "\ncontroller got: "
+                      << Sim.Zeilen().join(' ').toStdString() << std::endl;
         // The driver lets go of the terminal before the simulator closes it.
         Drv.reset();
         Treiber.reset();
@@ -90,5 +136,7 @@ protected:
 
     ControllerSimulator Sim;
     std::shared_ptr<ZaehlLink> Link;
+    std::unique_ptr<SimTaktUhr> m_Uhr;
+    std::unique_ptr<UhrWechsel> m_UhrWechsel;
     std::shared_ptr<ClassCncNorlu> Treiber;
 };

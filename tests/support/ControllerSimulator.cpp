@@ -465,7 +465,8 @@ double ControllerSimulator::Verfahrweg(int achse) const
 
 void ControllerSimulator::AuftragStarten()
 {
-    if (m_InArbeit || m_Auftraege.empty() || m_Status == 'A')
+    // A held controller starts nothing: a move queued during a park waits for the continue.
+    if (m_InArbeit || m_Gehalten || m_Auftraege.empty() || m_Status == 'A')
         return;
     const Auftrag &a = m_Auftraege.front();
     int ms = 0;
@@ -555,6 +556,7 @@ void ControllerSimulator::EchtzeitCode(int code)
         if (m_Gehalten) {
             m_Gehalten = false;
             m_Status = m_InArbeit ? 'R' : 'I';
+            AuftragStarten();
         }
         break;
     case 128: // park: hold, then report the park states 2 and 3
@@ -578,6 +580,7 @@ void ControllerSimulator::EchtzeitCode(int code)
             if (m_InArbeit)
                 m_AuftragEnde = Uhr::now() + std::chrono::milliseconds(50);
             StatusSenden();
+            AuftragStarten();
         }
         break;
     case 130: // cancel the parked job
@@ -649,6 +652,11 @@ bool ControllerSimulator::WarteAufBytes(int64_t n, int ms)
 {
     std::unique_lock<std::mutex> lock(m_Mutex);
     return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_BytesGesamt >= n; });
+}
+
+int64_t ControllerSimulator::BytesGesamt() const
+{
+    return Gelesen(m_BytesGesamt);
 }
 
 QMap<QString, QString> ControllerSimulator::Settings() const

@@ -70,6 +70,7 @@ public:
     // Blocks until n bytes in all have been received and handled since the
     // start (ProtokollLeeren does not count back); false after ms.
     bool WarteAufBytes(int64_t n, int ms);
+    int64_t BytesGesamt() const; // received and handled since the start
 
     // Controller state.
     QMap<QString, QString> Settings() const;
