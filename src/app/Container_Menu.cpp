@@ -126,7 +126,7 @@ void Container_Menu::SetHauptMenuEnable(bool e)
         ButMenu[i]->SetEnabled(e && projekt);
     ButMenu[6]->SetEnabled(e);
     SpezFktButAnzeigen(e);
-    const bool laeuft = MaschStatus() == 1;
+    const bool laeuft = MaschStatus() == MaschStatusLaeuft;
     ButInfo->SetEnabled(!laeuft);
     ButAnsicht->SetEnabled(!laeuft);
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/Container_Zeich.h"
 #include "drawing/Grafik.h"
+#include "drawing/NullpunktPanels.h"
 #include "drawing/ProjektZeichnung.h"
 #include "model/project/ClassPrj.h"
 #include "storage/Geaendert.h"
@@ -115,8 +116,6 @@ void NullpunktWahlKlick(int32_t x, int32_t y)
         PrjGeaendert(true);
         ZeichnungAktualisieren();
     }
-    if (NullpunktPanels.NutzNullpDatenAnzeigen)
-        NullpunktPanels.NutzNullpDatenAnzeigen();
-    if (NullpunktPanels.ProjektNullpDatenAnzeigen)
-        NullpunktPanels.ProjektNullpDatenAnzeigen();
+    UiRuf(NullpunktPanels.NutzNullpDatenAnzeigen);
+    UiRuf(NullpunktPanels.ProjektNullpDatenAnzeigen);
 }

@@ -5,7 +5,6 @@
 // that the next click in the drawing places.
 
 #include <cstdint>
-#include <functional>
 
 class Grafik;
 
@@ -13,12 +12,3 @@ class Grafik;
 void NullpunktWahlZeichnen(Grafik &g, bool enabled);
 // A mouse-up at (x, y) pixels of the selector's canvas.
 void NullpunktWahlKlick(int32_t x, int32_t y);
-
-// The two panels that show the zero point refresh after every click; they
-// come later and install these.
-struct NullpunktPanelHaken
-{
-    std::function<void()> NutzNullpDatenAnzeigen;   // copies zero-point page
-    std::function<void()> ProjektNullpDatenAnzeigen; // project page
-};
-inline NullpunktPanelHaken NullpunktPanels;

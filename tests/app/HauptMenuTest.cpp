@@ -5,6 +5,7 @@
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "machine/MaschZustand.h"
+#include "model/project/ClassPrj.h"
 #include "panels/files/Container_Datei.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
@@ -128,4 +129,28 @@ TEST(HauptMenu, DismissedSettingsMenuChangesNothing)
     QTest::mousePress(ContMenu->CanvEinstell(), Qt::LeftButton);
     EXPECT_EQ(Einst.Spr, 0);
     EXPECT_FALSE(EinstGeaendert());
+}
+
+TEST(HauptMenu, SpecialButtonLeadsToTheGeneratorsPage)
+{
+    NorluFenster f;
+    struct Fall
+    {
+        int32_t spf, seite;
+        QString caption;
+    } faelle[] = {{1, 8, "Mensur"}, {2, 8, "Raster"}, {3, 9, "Git-Hals"}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.spf);
+        AktPrj->HatSpezFkt = fall.spf;
+        ContMenu->SpezFktButAnzeigen(true);
+        EXPECT_TRUE(ContMenu->ButMenu[6]->Enabled());
+        EXPECT_EQ(ContMenu->ButMenu[6]->Caption(), fall.caption);
+        f.MenuKlicken(6);
+        EXPECT_EQ(Seite(f), fall.seite);
+        EXPECT_EQ(ContMenu->IndexButMenu(), fall.seite);
+        EXPECT_EQ(ContMenu->LetztIndexButMenu(), 6);
+        EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), Gewaehlt);
+        f.MenuKlicken(1);
+        EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), NichtGewaehlt);
+    }
 }

@@ -3,6 +3,7 @@
 #include "common/ClassCanvas.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Container_Zeich.h"
+#include "drawing/NullpunktPanels.h"
 #include "drawing/NullpunktWahl.h"
 #include "drawing/Vorschau.h"
 #include "model/ClassPfad.h"

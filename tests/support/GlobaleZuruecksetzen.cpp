@@ -16,10 +16,12 @@
 #include "common/Warten.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Container_Zeich.h"
+#include "drawing/NullpunktPanels.h"
 #include "drawing/NullpunktWahl.h"
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
 #include "drawing/Vorschau.h"
+#include "drawing/ZeichPanels.h"
 #include "help/MsgHelp.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
@@ -88,6 +90,7 @@ void HakenLoeschen()
     PanelSeiten = {};
     NullpunktPanels = {};
     ImpAnzeigen = nullptr;
+    ZeichPanels = {};
     MaschUI = {};
     MaschPanels = {};
     MotorPanels = {};
@@ -221,6 +224,7 @@ void OberflaecheZuruecksetzen()
     MaschVorhanden = {};
     VorschauBild.reset();
     PfadImport.clear();
+    DateiImport = nullptr;
     ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;

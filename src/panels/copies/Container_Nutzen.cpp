@@ -12,6 +12,7 @@
 #include "common/Sprache.h"
 #include "drawing/ClassZeich.h"
 #include "drawing/Grafik.h"
+#include "drawing/NullpunktPanels.h"
 #include "drawing/NullpunktWahl.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/NutzEinteil.h"
