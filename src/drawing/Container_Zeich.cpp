@@ -397,10 +397,13 @@ void Container_Zeich::TimerESC_Action()
         z->VecNr = -1;
         z->TextNr = -1;
     }
-    // The picks the sorting presses act on go with the view's.
+    // The picks the presses of the sorting and the group move act on go with
+    // the view's; a group already grabbed still moves at the release.
     mSort.AnfangEndePfadNr = -1;
     mSort.VorWeiterPfadNr = -1;
     mLinie.FangTyp = 0;
+    if (!mCanvZeich->MausGedrueckt())
+        mSchiebeGrp.Grp.reset();
     mHoverFkt = -1;
     UiRuf(ZeichPanels.SortIndexButSort, -1);
     mCanvZeich->Invalidate();

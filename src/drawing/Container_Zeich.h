@@ -125,7 +125,7 @@ public:
     void FktPerforierung(int32_t code, Grafik *g);
     void FktDaten2D(int32_t code, Grafik *g);
     void FktNullpunktSetzen(int32_t code, Grafik *g);
-    // Named by the narrow-spot check, which nothing specifies: does nothing.
+    // The narrow-spot check: no mode selects it; the cancel sent on entering does nothing.
     void FktEngstelle(int32_t code, Grafik *g);
     void FktText(int32_t code, Grafik *g);
     void FktTextSort(int32_t code, Grafik *g);
@@ -139,8 +139,8 @@ public:
     // Shortens OfsX and OfsY so that the box, moved by them, lies on the sheet.
     void PosBegrenzen(const ClassMinMax &box);
     // The start-point function's previews: the direction arrow at the path's
-    // last vertex, and the side circle at one of its vertices (which also sets
-    // the view's FrsPos).
+    // last vertex; the side a click on vertex vecNr would set (also the view's
+    // FrsPos) with the circle the paint draws for it.
     void ZeigeFraesRichtung(Grafik &g, const ClassPfad &pfad);
     void ZeigeFraesPos(const ClassPfad &pfad, int32_t vecNr);
 

@@ -238,3 +238,27 @@ TEST_F(ZeichTest, OneGroupAloneIsNeverMoved)
     EXPECT_EQ(Punkte(*p).front(), (PosStruct{5000, 5000}));
     EXPECT_FALSE(PrjGeaendert());
 }
+
+TEST_F(ZeichTest, EscapeForgetsTheHoveredGroupButNotAGrabbedOne)
+{
+    auto zweite = Gruppe();
+    auto a = Pfad({{20000, 10000}, {25000, 10000}}, 1, zweite->GrpNr);
+    Pfad({{5000, 5000}, {8000, 5000}});
+    AktFkt = enFkt::SchiebeGruppe;
+    Bewegen(20000, 10000);
+    Escape();
+    Druecken(20000, 10000);
+    Ziehen(22000, 10000);
+    Ziehen(23000, 10000);
+    Loslassen(23000, 10000);
+    EXPECT_EQ(AktGrp, AktPrj->ClsGrp[0]);
+    EXPECT_EQ(Punkte(*a).front(), (PosStruct{20000, 10000}));
+    // Grabbed, then Escape during the drag: the release still moves it.
+    Bewegen(20000, 10000);
+    Druecken(20000, 10000);
+    Ziehen(22000, 10000);
+    Escape();
+    Ziehen(23000, 10000);
+    Loslassen(23000, 10000);
+    EXPECT_EQ(Punkte(*a).front(), (PosStruct{23000, 10000}));
+}
