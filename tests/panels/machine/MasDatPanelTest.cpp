@@ -13,7 +13,9 @@
 #include "support/PrintTo.h"
 #include "support/Pumpen.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +217,37 @@ TEST_F(MasDatPanel, LeavingTheTableUploadsOnce200msAfterTheLastEditorClosed)
     Seite().ListDat_CellPressed(11, 1);
     ASSERT_TRUE(Pumpen([&] { return !Treiber->Aufrufe.isEmpty(); }, 2000));
     EXPECT_EQ(Treiber->Aufrufe, QStringList{"ConfigUpload -1"});
+}
+
+TEST_F(MasDatPanel, ATypicalEditByMouseAndKeysStoresMovesOnAndUploadsOnlyAfterLeaving)
+{
+    MitTreiber();
+    Panel->show();
+    Panel->activateWindow();
+    QApplication::setActiveWindow(Panel.get());
+    ClassListe &l = Liste();
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualRect(l.model()->index(1, 1)).center());
+    ASSERT_TRUE(l.OffenerEditor());
+    EXPECT_TRUE(Seite().MasDatFokus());
+    QTest::keyClicks(l.OffenerEditor(), "350");
+    QTest::keyClick(l.OffenerEditor(), Qt::Key_Return);
+    EXPECT_EQ(AktMasch->VerfahrWegMax[0], 350000);
+    EXPECT_EQ(l.Zelle(1, 1), "350.0");
+    // 50 ms later the editor stands in the Y cell; no upload in between.
+    ASSERT_TRUE(Pumpen([&] { return l.OffenerEditor() != nullptr; }, 2000));
+    EXPECT_EQ(l.currentColumn(), 2);
+    EXPECT_EQ(l.currentRow(), 1);
+    QTest::keyClick(l.OffenerEditor(), Qt::Key_Down);
+    ASSERT_TRUE(Pumpen([&] { return l.OffenerEditor() != nullptr && l.currentRow() == 2; }, 2000));
+    EXPECT_TRUE(Treiber->Aufrufe.isEmpty());
+    // Escape leaves the table: nothing stored, the upload follows.
+    QTest::keyClicks(l.OffenerEditor(), "9");
+    QTest::keyClick(l.OffenerEditor(), Qt::Key_Escape);
+    EXPECT_EQ(AktMasch->Steigung[1], 5000);
+    EXPECT_EQ(l.Zelle(2, 2), "5.000");
+    ASSERT_TRUE(Pumpen([&] { return !Treiber->Aufrufe.isEmpty(); }, 2000));
+    EXPECT_EQ(Treiber->Aufrufe, QStringList{"ConfigUpload -1"});
+    EXPECT_FALSE(l.OffenerEditor());
 }
 
 TEST_F(MasDatPanel, PortChoiceStoresTheDeviceReconnectsAndMarksTheMachine)

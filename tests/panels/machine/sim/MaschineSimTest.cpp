@@ -73,7 +73,8 @@ protected:
         AktMasch->ComName = Sim.PtyPfad();
         Drv = std::make_shared<ClassCncNorlu>();
         TreiberVerbinden();
-        QThread::msleep(50);
+        // The connection ends with the acknowledged "$?": the controller has read all of it.
+        ASSERT_TRUE(Sim.WarteAufZeile("$?", 2000));
         ASSERT_TRUE(Verbunden);
         Sim.ProtokollLeeren();
     }
