@@ -120,6 +120,10 @@ public:
     QString DatEckeInnen() const;
     QString DatEilTiefe() const;
     QString DatNachBearb() const;
+    // The path's data on the path panels and the main window's path label
+    // (PfadAnzeige.cpp). aktuell false previews a path other than the current
+    // one in red, and does nothing when that path was the one shown last.
+    void DatenAnzeigen(bool aktuell) const;
 
     // Reverses the vertex order; the milled side stays the same.
     void DrehePfad();

@@ -77,8 +77,7 @@ void AktGruppeSuchen()
         AktPfad = ersterPfad(*AktGrp);
     }
     AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
 }
 
 ClassPrj::ClassPrj()
@@ -597,10 +596,6 @@ PosStruct ClassPrj::NullpunktTeachPos()
 
 void AktPfadDatenAnzeigen(bool zeigen)
 {
-    if (!AktPfad)
-        return;
-    if (PrjPanels.PfadDatenAnzeigen)
-        PrjPanels.PfadDatenAnzeigen(zeigen);
-    if (PrjPanels.PfadNrAnzeigen)
-        PrjPanels.PfadNrAnzeigen(zeigen);
+    if (AktPfad)
+        AktPfad->DatenAnzeigen(zeigen);
 }

@@ -342,7 +342,7 @@ TEST_F(PrjTest, DatenAenderungMitWkzZeichnetNurAufWunsch)
     Pfad(0, 2);
     P().DatenAenderungMitWkz(false);
     EXPECT_EQ(gezeichnet, 0);
-    EXPECT_EQ(geprueft, 1);
+    EXPECT_EQ(geprueft, 2); // the current path's display checks too
     EXPECT_TRUE(Wkz(2).Verwendet);
     EXPECT_EQ(P().LastBereich(), 0);
     EXPECT_TRUE(PrjGeaendert());
