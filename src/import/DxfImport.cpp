@@ -260,14 +260,14 @@ void DxfLeser::Anhaengen(int32_t pfad, RohVec v)
 void DxfLeser::AddLinie(int32_t farbe, RohVec a, RohVec e)
 {
     for (int32_t p : m_Geaendert) {
-        const auto &v = m_Pfade[static_cast<size_t>(p)].V;
-        m_Index->Eintragen(p, v.front().X, v.front().Y);
-        m_Index->Eintragen(p, v.back().X, v.back().Y);
+        const RohPfad &r = m_Pfade[static_cast<size_t>(p)];
+        // A path of one vertex is never a candidate.
+        if (r.V.size() >= 2)
+            m_Index->Setzen(p, r.Farbe, r.V.front().X, r.V.front().Y, r.V.back().X, r.V.back().Y);
         m_IstGeaendert[static_cast<size_t>(p)] = 0;
     }
     m_Geaendert.clear();
 
-    const int32_t fang = Einst.FRa;
     auto naechste = [&](const RohPfad &p, int32_t &paar) {
         const RohVec &erster = p.V.front(), &letzter = p.V.back();
         const int32_t d[4] = {Dist(letzter, a), Dist(letzter, e), Dist(erster, e), Dist(erster, a)};
@@ -277,17 +277,12 @@ void DxfLeser::AddLinie(int32_t farbe, RohVec a, RohVec e)
                 paar = k;
         return d[paar];
     };
+    // Every path the index names ends nearer than the snap radius to the line,
+    // has two vertices or more and the line's colour: the most recent wins.
     int32_t best = -1;
-    auto pruefen = [&](int32_t i) {
-        if (i <= best)
-            return;
-        const RohPfad &p = m_Pfade[static_cast<size_t>(i)];
-        int32_t paar = 0;
-        if (p.Farbe == farbe && p.V.size() >= 2 && naechste(p, paar) < fang)
-            best = i;
-    };
-    m_Index->Umgebung(a.X, a.Y, pruefen);
-    m_Index->Umgebung(e.X, e.Y, pruefen);
+    auto pruefen = [&](const std::vector<int32_t> &pfade) { best = std::max(best, pfade.back()); };
+    m_Index->Umgebung(farbe, a.X, a.Y, pruefen);
+    m_Index->Umgebung(farbe, e.X, e.Y, pruefen);
 
     if (best < 0) {
         const int32_t p = NeuerPfad(farbe);

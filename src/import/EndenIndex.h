@@ -1,8 +1,11 @@
 #pragma once
-// A grid of path end points with cells of the snap radius, so that finding
-// the path ends near a point looks at a few cells instead of every path. The
-// callers decide among the paths it names exactly as a walk over the whole
-// list would; entries whose path has changed since are theirs to skip.
+// A grid of the current end points of paths, with cells of the snap radius
+// and apart by colour, so that finding the path ends near a point looks at a
+// few cells instead of every path. Paths that end at the same point are kept
+// together, ordered by their number, so that many curves meeting at one point
+// cost no more than one. The index holds exactly the ends it was last given
+// per path; the callers decide among the paths it names exactly as a walk over
+// the whole list would.
 
 #include <cstdint>
 #include <unordered_map>
@@ -14,36 +17,48 @@ public:
     // radius: the snap radius; 0 or less finds nothing.
     explicit EndenIndex(int32_t radius);
 
-    void Eintragen(int32_t pfad, int32_t x, int32_t y);
-    // Calls f(pfad) for every entry whose point differs from (x, y) by less
-    // than the radius in X and in Y; a path may come several times.
+    // The path's two ends are now a and b; what it had before is dropped.
+    void Setzen(int32_t pfad, int32_t farbe, int32_t ax, int32_t ay, int32_t bx, int32_t by);
+    void Entfernen(int32_t pfad);
+
+    // Calls f(pfade) for every point of the colour nearer to (x, y) than the
+    // radius, with the numbers of the paths that end there, ascending.
     template <typename F>
-    void Umgebung(int32_t x, int32_t y, F &&f) const
+    void Umgebung(int32_t farbe, int32_t x, int32_t y, F &&f) const
     {
         if (m_Radius <= 0)
             return;
         const int64_t zx = Zelle(x), zy = Zelle(y);
         for (int64_t dx = -1; dx <= 1; ++dx) {
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = m_Zellen.find(Schluessel(zx + dx, zy + dy));
+                const auto it = m_Zellen.find(Schluessel(farbe, zx + dx, zy + dy));
                 if (it == m_Zellen.end())
                     continue;
-                for (const Eintrag &e : it->second)
-                    if (Nahe(e.X, x) && Nahe(e.Y, y))
-                        f(e.Pfad);
+                for (const Punkt &p : it->second)
+                    if (p.Farbe == farbe && Nahe(p.X, p.Y, x, y))
+                        f(p.Pfade);
             }
         }
     }
 
 private:
-    struct Eintrag
+    struct Punkt
     {
-        int32_t Pfad, X, Y;
+        int32_t X, Y, Farbe;
+        std::vector<int32_t> Pfade; // ascending
+    };
+    struct Enden
+    {
+        int32_t Farbe = 0;
+        int32_t X[2] = {0, 0}, Y[2] = {0, 0};
+        bool Da = false;
     };
     int64_t Zelle(int32_t v) const;
-    static uint64_t Schluessel(int64_t zx, int64_t zy);
-    bool Nahe(int32_t a, int32_t b) const;
+    static uint64_t Schluessel(int32_t farbe, int64_t zx, int64_t zy);
+    bool Nahe(int32_t px, int32_t py, int32_t x, int32_t y) const;
+    void Weg(int32_t pfad, int32_t farbe, int32_t x, int32_t y);
 
     int32_t m_Radius;
-    std::unordered_map<uint64_t, std::vector<Eintrag>> m_Zellen;
+    std::unordered_map<uint64_t, std::vector<Punkt>> m_Zellen;
+    std::vector<Enden> m_Enden; // by path
 };

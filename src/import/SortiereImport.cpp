@@ -83,10 +83,8 @@ void Verbinden()
         t.V.assign(t.Pfad->CVec.begin(), t.Pfad->CVec.end());
         t.Typ = t.Pfad->PfadTyp;
         t.Farbe = t.Pfad->ImpFarbNr;
-        if (!t.V.empty()) {
-            index.Eintragen(k, t.Erster().X, t.Erster().Y);
-            index.Eintragen(k, t.Letzter().X, t.Letzter().Y);
-        }
+        if (!t.V.empty() && t.Typ == 0)
+            index.Setzen(k, t.Farbe, t.Erster().X, t.Erster().Y, t.Letzter().X, t.Letzter().Y);
     }
     // The remaining paths as a linked list over their first places, whose order
     // is the list order whatever is removed.
@@ -108,23 +106,21 @@ void Verbinden()
         best = d[k];
         return k;
     };
-    // The first path after i in list order that i may be joined with.
+    // The first path after i in list order that i may be joined with: the
+    // index names only paths with an end nearer than the snap radius to one of i's.
     auto partner = [&](int32_t i) {
-        const Stueck &p1 = s[static_cast<size_t>(i)];
         int32_t gefunden = Ende;
-        auto pruefen = [&](int32_t j) {
-            if (j <= i || (gefunden != Ende && j >= gefunden) || weg[static_cast<size_t>(j)])
-                return;
-            const Stueck &p2 = s[static_cast<size_t>(j)];
-            int32_t best = 0;
-            if (p2.Typ == 0 && p2.Farbe == p1.Farbe && !p2.V.empty()) {
-                paarung(p1, p2, best);
-                if (best < fang)
-                    gefunden = j;
+        auto pruefen = [&](const std::vector<int32_t> &pfade) {
+            for (auto it = std::upper_bound(pfade.begin(), pfade.end(), i); it != pfade.end() && (gefunden == Ende || *it < gefunden); ++it) {
+                if (s[static_cast<size_t>(*it)].Typ == 0) {
+                    gefunden = *it;
+                    return;
+                }
             }
         };
-        index.Umgebung(p1.Erster().X, p1.Erster().Y, pruefen);
-        index.Umgebung(p1.Letzter().X, p1.Letzter().Y, pruefen);
+        const Stueck &p1 = s[static_cast<size_t>(i)];
+        index.Umgebung(p1.Farbe, p1.Erster().X, p1.Erster().Y, pruefen);
+        index.Umgebung(p1.Farbe, p1.Letzter().X, p1.Letzter().Y, pruefen);
         return gefunden;
     };
 
@@ -154,7 +150,12 @@ void Verbinden()
         }
         for (size_t k = 1; k < p2.V.size(); ++k)
             p1.Anhaengen(p2.Logisch(k));
-        index.Eintragen(i, p1.Letzter().X, p1.Letzter().Y);
+        // A reversal may have closed path i or made it a point: then it joins no more.
+        if (p1.Typ == 0)
+            index.Setzen(i, p1.Farbe, p1.Erster().X, p1.Erster().Y, p1.Letzter().X, p1.Letzter().Y);
+        else
+            index.Entfernen(i);
+        index.Entfernen(j);
         weg[static_cast<size_t>(j)] = 1;
         const int32_t a = vor[static_cast<size_t>(j)], b = nach[static_cast<size_t>(j)];
         if (a != Ende)

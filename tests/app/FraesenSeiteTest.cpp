@@ -33,7 +33,10 @@ void ZurFraesSeite(NorluFenster &f)
         prj.ClsNutz.push_back(n);
         prj.GesMat = {2 * prj.GroesseX() + 20000, prj.GroesseY() + 10000};
     }
+    // The fixture's errors lock the way to milling; the test opens it as
+    // mended errors would.
     f.Fenster().ButFehler->SetEnabled(false);
+    ContMenu->ButMenu[3]->SetEnabled(true);
     Simulation = true;
     // The copies page weighs errors and the controller for the milling button.
     f.MenuKlicken(2);

@@ -1,5 +1,7 @@
 #include "PruefFixture.h"
 
+#include <functional>
+
 using TesteProjektTest = PruefTest;
 
 TEST_F(TesteProjektTest, OhneFehlerLaufenAlleSechs)
@@ -60,4 +62,74 @@ TEST_F(TesteProjektTest, EinLaufImLaufWirdIgnoriert)
     AktPrj.reset();
     PrjPanels.TesteProjekt();
     EXPECT_EQ(laeufe, 3);
+}
+
+TEST_F(TesteProjektTest, EintraegeAufEnglisch)
+{
+    Sprache(1);
+    struct Fall
+    {
+        const char *was;
+        std::function<bool()> pruefen;
+        QStringList eintraege;
+    };
+    const Fall faelle[] = {
+        {"group outside the sheet",
+         [&] {
+             P().ClsGrp[0]->CDimFrsBahn = Box(-1, 10, 0, 10);
+             return P().Teste_PasstAufMat();
+         },
+         {",\t--- Project/Group outside of material ---", "H1 B0,G0\tMaterial size or border"}},
+        {"text outside the sheet",
+         [&] {
+             P().ClsGrp[0]->CDimFrsBahn = Box(0, 10, 0, 10);
+             Text(1, "Tx")->CDimFrsBahn = Box(0, 10, -1, 10);
+             return P().Teste_PasstAufMat();
+         },
+         {",\t--- Text outside of material ---", "H1 B0,\tMaterial size", "H1 B3 T0,T0\tText : Tx"}},
+        {"magazine approach and length",
+         [&] {
+             WkzWechsler->Typ = 2;
+             WkzWechsler->PosAnfahrenXY = 1;
+             WkzWechsler->Richtung = 3;
+             WkzWechsler->TxtFehler = {"H4 W1,\tTool 3 not in magazine"};
+             return P().Teste_Magazin();
+         },
+         {",\t--- Magazine ---", "H5 M5,\tPosition 'In front of the station' wrong",
+          "H5 M5,\tToo many stations or too large distances", ",\t--- Tool change ---",
+          "H4 W1,\tTool 3 not in magazine"}},
+        {"depth missing",
+         [&] {
+             Werkzeug(1, 1, 0);
+             Pfad(0, 1);
+             return P().Teste_PfadTiefe();
+         },
+         {",\t--- Depth missing ---", "H1 B1 P0,G0 P0\t : Pfad 0"}},
+        {"finish Z",
+         [&] {
+             Werkzeug(1, 1, 1000);
+             Wkz(1).VorgSchlichtZ = 1000;
+             Pfad(0, 1);
+             return P().Teste_PfadTiefe();
+         },
+         {",\t--- Finish-Z to big ---", "H1 B1 P0,G0 P0\t : Pfad 0"}},
+        {"no height, perforation",
+         [&] {
+             P().GroesseZ = 0;
+             bool ok = P().Teste_Material();
+             P().GroesseZ = 100;
+             P().PerforTiefe = 100;
+             return P().Teste_Material() || ok;
+         },
+         {"H1 B0,\tNo project height !", "H1 B1 P1,\tPerforation too deep !"}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        AktPrj = std::make_shared<ClassPrj>();
+        P().GroesseZ = 10000;
+        WkzWechsler = std::make_shared<ClassWkzWechsler>();
+        FehlerListe.clear();
+        EXPECT_FALSE(f.pruefen());
+        EXPECT_EQ(FehlerListe, f.eintraege);
+    }
 }

@@ -4,6 +4,7 @@
 #include "common/Arithmetik.h"
 #include "import/ImportErgebnis.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <deque>
 #include <map>
@@ -361,4 +362,46 @@ TEST_F(DxfTest, TheBinaryFixtureIsRefusedWithAMessage)
     EXPECT_FALSE(e.Ok);
     EXPECT_TRUE(e.Fehler.contains("ASCII"));
     EXPECT_EQ(Anzahl(), 0);
+}
+
+// Drawings made to defeat the search for path ends: each ends in a moment.
+TEST_F(DxfTest, CrowdedEndsDoNotSlowTheImportDown)
+{
+    auto linien = [](int n, auto punkt) {
+        QByteArray d;
+        for (int k = 0; k < n; ++k) {
+            const auto [a, e] = punkt(k);
+            d += "0\nLINE\n10\n" + QByteArray::number(a.X / 1000.0) + "\n20\n" + QByteArray::number(a.Y / 1000.0)
+                 + "\n11\n" + QByteArray::number(e.X / 1000.0) + "\n21\n" + QByteArray::number(e.Y / 1000.0) + "\n";
+        }
+        return d;
+    };
+    using Paar = std::pair<PosStruct, PosStruct>;
+    struct Fall
+    {
+        const char *Name;
+        QByteArray Daten;
+        int32_t Pfade;
+    };
+    QByteArray boegen;
+    for (int k = 0; k < 3000; ++k)
+        boegen += "0\nARC\n10\n0\n20\n0\n40\n0.5\n50\n0\n51\n1\n";
+    const Fall faelle[] = {
+        {"every line at one point", linien(40000, [](int) { return Paar{{0, 0}, {0, 0}}; }), 1},
+        {"a chain drawn backwards", linien(40000, [](int k) { return Paar{{-k * 1000 - 1000, 0}, {-k * 1000, 0}}; }), 1},
+        {"lines back and forth in one cell", linien(40000, [](int k) { return Paar{{k % 2 * 50, 0}, {(k + 1) % 2 * 50, 0}}; }), 1},
+        {"many arcs ending at one point, then lines there",
+         boegen + linien(20000, [](int k) { return Paar{{500, k % 2}, {500, 1 - k % 2}}; }), 3000},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        SetUp();
+        QElapsedTimer uhr;
+        uhr.start();
+        const ImportErgebnis e = DxfImportDaten(f.Daten + "0\nEOF\n", false);
+        ASSERT_TRUE(e.Ok);
+        EXPECT_EQ(Anzahl(), f.Pfade);
+        EXPECT_LT(uhr.elapsed(), 3000);
+        TearDown();
+    }
 }

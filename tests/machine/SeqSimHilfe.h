@@ -40,20 +40,7 @@ protected:
         m.WkzKorPos = {450000, 30000, 0};
         ZSicher = 100500;
 
-        ClassWkzWechsler &ww = *WkzWechsler;
-        ww.Typ = 1;
-        ww.Format = 8; // stations along Y
-        ww.StationenSetzen(3);
-        ww.PosStationEcke = {550000, 100000};
-        ww.StatAbstand = 50000;
-        ww.PosMaxWegXY = 500000;
-        ww.PosAnfahrenXY = 530000;
-        ww.PosAnfahrenZ = 60000;
-        ww.PosAblageZ = 40000;
-        for (int32_t s = 1; s <= 3; ++s) {
-            WkzListe[size_t(s)]->WkzTyp(1);
-            ww.WkzEintragen(s, s);
-        }
+        TestMagazin(*WkzWechsler);
 
         ASSERT_TRUE(SimStarten());
         ASSERT_TRUE(Verbinden());

@@ -136,6 +136,26 @@ void ControllerSimulator::Empfangen(unsigned char b)
     ByteVerarbeiten(b);
 }
 
+bool ControllerSimulator::InsTerminal(const QByteArray &daten)
+{
+    const char *p = daten.constData();
+    qsizetype rest = daten.size();
+    int versuche = 0;
+    while (rest > 0 && versuche < 200 && m_Master >= 0) {
+        const ssize_t n = ::write(m_Master, p, size_t(rest));
+        if (n > 0) {
+            p += n;
+            rest -= n;
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        } else {
+            ++versuche;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
+
 void ControllerSimulator::AusgangSchieben(Uhr::time_point jetzt)
 {
     QByteArray da;
@@ -145,21 +165,7 @@ void ControllerSimulator::AusgangSchieben(Uhr::time_point jetzt)
         da.append(static_cast<char>(m_AusWeg.front().Byte));
         m_AusWeg.pop_front();
     }
-    const char *p = da.constData();
-    qsizetype rest = da.size();
-    int versuche = 0;
-    while (rest > 0 && versuche < 200 && m_Master >= 0) {
-        const ssize_t n = ::write(m_Master, p, size_t(rest));
-        if (n > 0) {
-            p += n;
-            rest -= n;
-        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            return;
-        } else {
-            ++versuche;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    InsTerminal(da);
 }
 
 void ControllerSimulator::Schleife()
@@ -258,22 +264,8 @@ void ControllerSimulator::Schreiben(const QByteArray &daten)
         m_LetzteAusgabe = Uhr::now();
         return;
     }
-    const char *p = daten.constData();
-    qsizetype rest = daten.size();
-    int versuche = 0;
-    while (rest > 0 && versuche < 200) {
-        const ssize_t n = ::write(m_Master, p, size_t(rest));
-        if (n > 0) {
-            p += n;
-            rest -= n;
-        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            return;
-        } else {
-            ++versuche;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    m_LetzteAusgabe = Uhr::now();
+    if (InsTerminal(daten))
+        m_LetzteAusgabe = Uhr::now();
 }
 
 void ControllerSimulator::Spaeter(int ms, std::function<void()> aktion)

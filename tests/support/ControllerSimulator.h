@@ -130,6 +130,7 @@ private:
     void SpindelSetzen(int prozent);
     void Empfangen(unsigned char b);
     void AusgangSchieben(std::chrono::steady_clock::time_point jetzt);
+    bool InsTerminal(const QByteArray &daten); // false when the terminal failed
     std::chrono::nanoseconds ByteZeit() const;
     void AuftragStarten();
     void AuftragFertig();

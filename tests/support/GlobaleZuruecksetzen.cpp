@@ -226,6 +226,7 @@ void OberflaecheZuruecksetzen()
     MaschVorhanden = {};
     VorschauBild.reset();
     PfadImport.clear();
+    DateiImport = nullptr;
     ContFraesen = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;

@@ -33,6 +33,7 @@ ScriptDialoge *ScriptDialoge::Aktiv()
 void ScriptDialoge::Leeren()
 {
     MeldungAntworten.clear();
+    DateiDialoge.clear();
     DateiAntworten.clear();
     SpeichernAntworten.clear();
     OrdnerAntworten.clear();
@@ -57,18 +58,21 @@ bool ScriptDialoge::Meldung(const QString &titel, const QString &text, const QSt
     return zweiter.isEmpty(); // a lone OK button can only be confirmed
 }
 
-QStringList ScriptDialoge::DateienOeffnen(const QString &, const QString &, const QString &, bool)
+QStringList ScriptDialoge::DateienOeffnen(const QString &titel, const QString &ordner, const QString &filter, bool)
 {
+    DateiDialoge.append({"Oeffnen", titel, ordner, filter});
     return DateiAntworten.isEmpty() ? QStringList() : DateiAntworten.dequeue();
 }
 
-QString ScriptDialoge::DateiSpeichern(const QString &, const QString &, const QString &)
+QString ScriptDialoge::DateiSpeichern(const QString &titel, const QString &vorschlag, const QString &filter)
 {
+    DateiDialoge.append({"Speichern", titel, vorschlag, filter});
     return SpeichernAntworten.isEmpty() ? QString() : SpeichernAntworten.dequeue();
 }
 
-QString ScriptDialoge::OrdnerWaehlen(const QString &, const QString &)
+QString ScriptDialoge::OrdnerWaehlen(const QString &titel, const QString &ordner)
 {
+    DateiDialoge.append({"Ordner", titel, ordner, QString()});
     return OrdnerAntworten.isEmpty() ? QString() : OrdnerAntworten.dequeue();
 }
 

@@ -36,6 +36,9 @@ public:
     QQueue<int> MenuAntworten; // PopupMenu: the index; MenuWahl: the tag
 
     QList<GezeigteMeldung> Meldungen;
+    // Every file and folder dialog: kind ("Oeffnen", "Speichern", "Ordner"),
+    // title, folder or suggested file, filter.
+    QList<QStringList> DateiDialoge;
     QList<QStringList> Menus; // every menu's entry texts, submenus flattened in order
     QList<std::vector<MenuEintrag>> MenuBaeume; // the menus of MenuWahl as built
     QStringList Dokumente; // documents opened

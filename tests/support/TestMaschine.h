@@ -5,6 +5,8 @@
 
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/tools/ClassWkz.h"
+#include "model/tools/ClassWkzWechsler.h"
 
 #include <memory>
 
@@ -23,4 +25,23 @@ inline std::shared_ptr<ClassMaschine> TestMaschine()
     m->CMotFrs->HochlaufDauer = 2;
     m->CMotFrs->PwmFreq = 500;
     return m;
+}
+
+// Fills the tool changer ww: three stations along Y beyond the free-travel
+// border X 500, holding the cutters 1..3 of the tool list.
+inline void TestMagazin(ClassWkzWechsler &ww)
+{
+    ww.Typ = 1;
+    ww.Format = 8; // stations along Y
+    ww.StationenSetzen(3);
+    ww.PosStationEcke = {550000, 100000};
+    ww.StatAbstand = 50000;
+    ww.PosMaxWegXY = 500000;
+    ww.PosAnfahrenXY = 530000;
+    ww.PosAnfahrenZ = 60000;
+    ww.PosAblageZ = 40000;
+    for (int32_t s = 1; s <= 3; ++s) {
+        WkzListe[size_t(s)]->WkzTyp(1);
+        ww.WkzEintragen(s, s);
+    }
 }

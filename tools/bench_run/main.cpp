@@ -23,6 +23,7 @@
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "platform/SerialLinkQt.h"
+#include "machine/run/FrsTestProjekt.h"
 #include "support/ControllerSimulator.h"
 
 #include <QApplication>
@@ -54,35 +55,6 @@ bool Pumpen(const std::function<bool()> &bis, int ms)
         QCoreApplication::processEvents();
     }
     return true;
-}
-
-void MaschineEinrichten()
-{
-    AktMasch = std::make_shared<ClassMaschine>(0);
-    ClassMaschine &m = *AktMasch;
-    m.VerfahrWegMax = {600000, 400000, 100500};
-    m.Steigung = {5000, 5000, 4000};
-    m.StepsUmdr = {400, 400, 800};
-    m.RefPosEcke = {0, 1, 1};
-    m.VorschStart = {2000, 1000, 500};
-    m.VorschEil = {50000, 50000, 20000};
-    m.VorschRef = {10000, 10000, 5000};
-    m.Beschleunig = {100, 100, 50};
-    m.CMotFrs->HochlaufDauer = 2;
-    m.CMotFrs->PwmFreq = 500;
-    m.CMotFrs->DrehzMaxUpm = 24000;
-    m.WkzRueckzug = 5000;
-    m.WkzWechselPos = {300000, 20000};
-    m.StartFrsMit = 2; // external start: the run goes on by itself
-    ZSicher = 100500;
-    ClassWkz &w = *WkzListe[3];
-    w.WkzTyp(1);
-    w.DrehzUpm = 12000;
-    w.Kuehlmittel = 1;
-    w.mKorrektur = 40000;
-    w.VorschXY = 20000;
-    w.VorschZProz = 50;
-    LetztesWkz = 3;
 }
 
 // One path whose finishing list zigzags over a 200 x 100 mm field.
@@ -124,7 +96,8 @@ int main(int argc, char **argv)
         return 1;
     }
     SequenzenAnmelden();
-    MaschineEinrichten();
+    FrsMaschineUndWerkzeug();
+    AktMasch->StartFrsMit = 2; // external start: the run goes on by itself
     AktMasch->ComName = sim.PtyPfad();
     Seriell = std::make_shared<SerialLinkQt>();
     auto treiber = std::make_shared<ClassCncNorlu>();

@@ -170,7 +170,7 @@ bool Container_Fraesen::F_PosSenden()
         if (Gestoppt())
             return true;
         const int32_t status = MaschStatus();
-        if (status == 3 || status == 6)
+        if (status == MaschStatusAlarm || status == MaschStatusAbbruch)
             return false;
         if (FrsPhase == FrsPhasePause)
             return true;
@@ -185,7 +185,7 @@ bool Container_Fraesen::F_PosSenden()
             return false;
         }
         if (OffeneAntworten >= 1) {
-            if (status == 0) {
+            if (status == MaschStatusRuht) {
                 const int64_t jetzt = Uhr().Mikros();
                 if (m_RuheSeit < 0)
                     m_RuheSeit = jetzt;
@@ -223,7 +223,7 @@ bool Container_Fraesen::F_PosSenden()
             }
             if (r == -1) {
                 FrsPhase = FrsPhaseAus;
-                MaschStatusSetzen(6);
+                MaschStatusSetzen(MaschStatusAbbruch);
                 return false;
             }
             // One step per position after each list's first: the builders' total.
@@ -237,10 +237,10 @@ bool Container_Fraesen::F_PosSenden()
 bool Container_Fraesen::F_WarteAufIdle()
 {
     const int32_t status = MaschStatus();
-    if (status == 0) {
+    if (status == MaschStatusRuht) {
         MaschBeschaeftigt = false;
         FrsPhase = FrsPhaseBef;
         return true;
     }
-    return status != 3 && status != 6;
+    return status != MaschStatusAlarm && status != MaschStatusAbbruch;
 }

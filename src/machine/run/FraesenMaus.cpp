@@ -64,7 +64,7 @@ void ZeichAktiv(ClassZeich *zeich)
 
 bool Container_Fraesen::CanvTeil_MouseWheel(int32_t x, int32_t y, int32_t, int32_t deltaY)
 {
-    if (MaschStatus() == 1 || deltaY == 0 || !ZeichFrsTeil)
+    if (MaschStatus() == MaschStatusLaeuft || deltaY == 0 || !ZeichFrsTeil)
         return false;
     ZeichFrsTeil->Z_ZoomRad(x, y, deltaY);
     AnzeigenTeil(Auswahl[0]);
@@ -74,7 +74,7 @@ bool Container_Fraesen::CanvTeil_MouseWheel(int32_t x, int32_t y, int32_t, int32
 
 bool Container_Fraesen::CanvTeil_MouseDown(int32_t x, int32_t y)
 {
-    if (FokusAktiv || MaschStatus() == 1 || !ZeichFrsTeil) {
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft || !ZeichFrsTeil) {
         FokusLoeschen();
         return false;
     }
@@ -110,7 +110,7 @@ bool Container_Fraesen::CanvTeil_MouseDown(int32_t x, int32_t y)
 
 void Container_Fraesen::CanvTeil_MouseMove(int32_t x, int32_t y)
 {
-    if (FokusAktiv || MaschStatus() == 1 || !ZeichFrsTeil || !AktPrj)
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft || !ZeichFrsTeil || !AktPrj)
         return;
     ClassZeich &z = *ZeichFrsTeil;
     z.SetMausPixX(x);
@@ -174,7 +174,7 @@ void Container_Fraesen::CanvTeil_MouseMove(int32_t x, int32_t y)
 
 void Container_Fraesen::CanvTeil_MouseEnter()
 {
-    if (FokusAktiv || MaschStatus() == 1)
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft)
         return;
     MausAufCanv = 1;
     Auswahl[1] = Auswahl[0];
@@ -186,7 +186,7 @@ void Container_Fraesen::CanvTeil_MouseEnter()
 
 void Container_Fraesen::CanvTeil_MouseExit()
 {
-    if (FokusAktiv || MaschStatus() == 1)
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft)
         return;
     MausAufCanv = 0;
     if (ZeichFrsTeil) {
@@ -353,7 +353,7 @@ void Container_Fraesen::CanvNutz_Paint(Grafik &g)
 
 bool Container_Fraesen::CanvTeach_MouseDown(int32_t x, int32_t y)
 {
-    if (FokusAktiv || MaschStatus() == 1 || !ZeichFrsTeach) {
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft || !ZeichFrsTeach) {
         FokusLoeschen();
         return false;
     }
@@ -368,7 +368,7 @@ bool Container_Fraesen::CanvTeach_MouseDown(int32_t x, int32_t y)
 
 void Container_Fraesen::CanvTeach_MouseMove(int32_t x, int32_t y)
 {
-    if (FokusAktiv || MaschStatus() == 1 || !ZeichFrsTeach)
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft || !ZeichFrsTeach)
         return;
     ZeichFrsTeach->SetMausPixX(x);
     ZeichFrsTeach->SetMausPixY(y);
@@ -377,7 +377,7 @@ void Container_Fraesen::CanvTeach_MouseMove(int32_t x, int32_t y)
 
 void Container_Fraesen::CanvTeach_MouseEnter()
 {
-    if (FokusAktiv || MaschStatus() == 1 || !ZeichFrsTeach)
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft || !ZeichFrsTeach)
         return;
     ZeichAktiv(ZeichFrsTeach);
     ZeichFrsTeach->NutzNr = -1;
@@ -387,7 +387,7 @@ void Container_Fraesen::CanvTeach_MouseEnter()
 
 void Container_Fraesen::CanvTeach_MouseExit()
 {
-    if (FokusAktiv || MaschStatus() == 1 || !ZeichFrsTeach)
+    if (FokusAktiv || MaschStatus() == MaschStatusLaeuft || !ZeichFrsTeach)
         return;
     FokusLoeschen();
     ZeichFrsTeach->MausKey = 0;

@@ -22,15 +22,7 @@ void Container_Fraesen::ZoomVollNutz()
 {
     if (!CanvNutz || CanvNutz->isHidden() || !ZeichFrsNutzen || !AktPrj)
         return;
-    const int32_t gx = AktPrj->GesMat[0];
-    const int32_t gy = AktPrj->GesMat[1];
-    const int32_t mx = ZuInt32(gx * 0.05);
-    const int32_t my = ZuInt32(gy * 0.05);
-    ClassMinMax &f = ZeichFrsNutzen->CDimFenster;
-    f.Links = -mx;
-    f.Rechts = AddWrap(gx, mx);
-    f.Unten = -my;
-    f.Oben = AddWrap(gy, my);
+    FensterMitRand(ZeichFrsNutzen->CDimFenster, AktPrj->GesMat[0], AktPrj->GesMat[1]);
     AnzeigenNutzen(Auswahl[0]);
 }
 

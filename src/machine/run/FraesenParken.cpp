@@ -35,7 +35,7 @@ StartPauseWeiterWerte StartPauseWeiterBerechnen(const ClassWkz *wkz, int32_t sta
     if (pausiert) {
         w.InfoFrsPauseVisible = true;
         w.InfoFrsPauseCaption = SprachText("PAUSIERT", "PAUSED");
-    } else if (maschStatus == 8) {
+    } else if (maschStatus == MaschStatusSonder) {
         w.InfoFrsPauseVisible = true;
         w.InfoFrsPauseCaption = QStringLiteral("CYCLE HOLD");
     }

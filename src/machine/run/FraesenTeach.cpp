@@ -48,15 +48,7 @@ void Container_Fraesen::ZoomVollTeach()
 {
     if (!Sichtbar(CanvTeach) || !ZeichFrsTeach || !AktMasch)
         return;
-    const int32_t tx = AktMasch->VerfahrWeg(0);
-    const int32_t ty = AktMasch->VerfahrWeg(1);
-    const int32_t mx = ZuInt32(tx * 0.05);
-    const int32_t my = ZuInt32(ty * 0.05);
-    ClassMinMax &f = ZeichFrsTeach->CDimFenster;
-    f.Links = -mx;
-    f.Rechts = AddWrap(tx, mx);
-    f.Unten = -my;
-    f.Oben = AddWrap(ty, my);
+    FensterMitRand(ZeichFrsTeach->CDimFenster, AktMasch->VerfahrWeg(0), AktMasch->VerfahrWeg(1));
     AnzeigenTeach();
 }
 

@@ -53,15 +53,7 @@ void Container_Fraesen::ZoomVollTeil()
 {
     if (!CanvTeil || CanvTeil->isHidden() || !ZeichFrsTeil || !AktPrj)
         return;
-    const int32_t gx = AktPrj->GroesseX();
-    const int32_t gy = AktPrj->GroesseY();
-    const int32_t mx = ZuInt32(gx * 0.05);
-    const int32_t my = ZuInt32(gy * 0.05);
-    ClassMinMax &f = ZeichFrsTeil->CDimFenster;
-    f.Links = -mx;
-    f.Rechts = AddWrap(gx, mx);
-    f.Unten = -my;
-    f.Oben = AddWrap(gy, my);
+    FensterMitRand(ZeichFrsTeil->CDimFenster, AktPrj->GroesseX(), AktPrj->GroesseY());
     AnzeigenTeil(Auswahl[0]);
 }
 
@@ -88,32 +80,6 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
     };
 
     switch (FrsModus()) {
-    case enFrsMod::Laeuft:
-        for (const auto &pp : prj.ClsPfad) {
-            if (!pp)
-                continue;
-            const ClassPfad &p = *pp;
-            g.SetPenSize(1);
-            switch (p.IstSpezFkt) {
-            case 4:
-                // Texts keep their tools' colours while a job runs.
-                g.SetDrawingColor(WkzFarbe(p.CWkz));
-                if (const auto grp = gruppe(p.GrpNr))
-                    grp->NachZeichnen(g, 0, 0);
-                break;
-            case 1:
-            case 2: UiRuf(GeneratorPanels.MensurNachZeichnen, g, 0, 0, true); break;
-            case 3:
-                UiRuf(GeneratorPanels.GitHalsUmrisse, 0, 0, true);
-                UiRuf(GeneratorPanels.GitHalsSchrupp, 0, 0, true);
-                break;
-            default:
-                PfadRegel(g, p, a.PfadNr);
-                p.AnzeigenPfad();
-                break;
-            }
-        }
-        break;
     case enFrsMod::AbPfad:
         for (const auto &pp : prj.ClsPfad) {
             if (!pp)
@@ -219,11 +185,15 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
             }
         }
         break;
-    default:
+    default: {
+        // At rest every item has its tool's colour; while a job runs the plain
+        // paths show how far it has come, and texts keep their colours.
+        const bool laeuft = FrsModus() == enFrsMod::Laeuft;
         for (const auto &pp : prj.ClsPfad) {
             if (!pp)
                 continue;
             const ClassPfad &p = *pp;
+            g.SetPenSize(1);
             switch (p.IstSpezFkt) {
             case 4:
                 g.SetDrawingColor(WkzFarbe(p.CWkz));
@@ -237,12 +207,16 @@ void Container_Fraesen::AnzeigenTeil(AuswahlStruct a)
                 UiRuf(GeneratorPanels.GitHalsSchrupp, 0, 0, true);
                 break;
             default:
-                g.SetDrawingColor(WkzFarbe(p.CWkz));
+                if (laeuft)
+                    PfadRegel(g, p, a.PfadNr);
+                else
+                    g.SetDrawingColor(WkzFarbe(p.CWkz));
                 p.AnzeigenPfad();
                 break;
             }
         }
         break;
+    }
     }
     ZeichFrsTeil->Z_Fertig();
 }

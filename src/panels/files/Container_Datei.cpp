@@ -1,256 +1,337 @@
+// The file panel's form, its opening, captions and wait notice, and the hooks
+// through which the rest of the program reaches it.
+
 #include "panels/files/Container_Datei.h"
 
-#include "app/Container_Menu.h"
+#include "app/MenuPanels.h"
 #include "app/Norlu.h"
-#include "app/Pfade.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
+#include "common/ClassStdIcon.h"
 #include "common/ControlSchrift.h"
 #include "common/Sprache.h"
+#include "drawing/CanvasMalen.h"
+#include "drawing/Container_Zeich.h"
+#include "drawing/Grafik.h"
+#include "drawing/Vorschau.h"
+#include "import/ImportPanels.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjDatenAnbinden.h"
-#include "storage/DatenDicts.h"
-#include "storage/PrjDaten.h"
-#include "storage/DictDatei.h"
-#include "storage/EinstStruct.h"
+#include "panels/files/DateiBlock.h"
+#include "panels/files/DateiForm.h"
+#include "model/project/PrjPanels.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
+#include "storage/PrjDaten.h"
 #include "storage/PrjDatei.h"
 
-#include <QDir>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 namespace {
 
-constexpr int32_t MaxZeilen = 30; // rows kept below the new one
-
-// The project extensions a stored name must not carry; a name with other
-// full stops ("Teil.v2") keeps them.
-QString OhneEndung(const QString &name)
+// Files the list takes when dropped: drawings and projects.
+bool Abwerfbar(const QString &pfad)
 {
-    for (const QString &e : {PrjEndung, PrjAltEndung})
-        if (name.endsWith(e, Qt::CaseInsensitive))
-            return name.chopped(e.size());
-    return name;
+    static const QStringList endungen{"dxf", "plt", "nu4", "nu5", "norlu"};
+    return endungen.contains(QFileInfo(pfad).suffix().toLower());
 }
 
-// A folder inside the program's own tree is kept without the part in front
-// of the product folder (the drive), so the list survives a move of the tree.
-QString OhneLaufwerk(const QString &ordner)
+QStringList Dateien(const QMimeData *m)
 {
-    const QString ohne = PfadOhneLaufwerk(ordner);
-    if (ohne != ordner && PfadMitLaufwerk(ohne).compare(ordner, Qt::CaseInsensitive) == 0)
-        return ohne;
-    return ordner;
+    QStringList d;
+    if (m)
+        for (const QUrl &u : m->urls())
+            if (u.isLocalFile())
+                d << u.toLocalFile();
+    return d;
 }
 
 } // namespace
 
-Container_Datei::Container_Datei(QWidget *parent)
-    : QWidget(parent)
+Container_Datei::Container_Datei(QWidget *parent) : QWidget(parent)
 {
     setObjectName("ContDatei");
     resize(720, 520);
-    mGrpListe = new QGroupBox("Projekt", this);
-    mGrpListe->setGeometry(10, 65, 390, 250);
-    mListLtzDatei = new QTreeWidget(mGrpListe);
-    mListLtzDatei->setObjectName("ListLtzDatei");
-    mListLtzDatei->setGeometry(5, 46, 380, 201);
+    setFocusPolicy(Qt::NoFocus);
+    FormErzeugen();
+    ImportFormErzeugen();
+    Event_Opening();
+}
+
+Container_Datei::~Container_Datei()
+{
+    // The backup display must not repaint controls that are gone.
+    Kopie.Neuzeichnen = nullptr;
+}
+
+void Container_Datei::FormErzeugen()
+{
+    QWidget *p = this;
+    // Backup group.
+    mGrp[5] = FormSetzen(new QGroupBox("Backup", p), p, "Grp5", 410, 320, 295, 75);
+    mCButBackup = FormCanvas(mGrp[5], p, "CButBackup", 415, 338, 53, 22);
+    mLabCap[5] = FormLabel(mGrp[5], p, "LabCap5", "Gesamt", 485, 338, 45, 20, Qt::AlignRight);
+    mTextBackGesamt = FormFeld(mGrp[5], p, "TextBackGesamt", 535, 338, 39, true);
+    mLabCap[6] = FormLabel(mGrp[5], p, "LabCap6", "Kopiert", 585, 338, 45, 20, Qt::AlignRight);
+    mTextBackKopiert = FormFeld(mGrp[5], p, "TextBackKopiert", 635, 338, 39, true);
+    mCanvBackText = FormCanvas(mGrp[5], p, "CanvBackText", 415, 366, 285, 22);
+    mCanvBackText->Paint = [this](Grafik &g) { CanvBackText_Paint(g); };
+
+    // Project group.
+    mGrp[0] = FormSetzen(new QGroupBox("Projekt", p), p, "Grp0", 10, 10, 390, 50);
+    mCButPrjLaden = FormCanvas(mGrp[0], p, "CButPrjLaden", 20, 29, 83, 22);
+    mCButPrjNeu = FormCanvas(mGrp[0], p, "CButPrjNeu", 115, 29, 83, 22);
+    mCButPrjSpeichern = FormCanvas(mGrp[0], p, "CButPrjSpeichern", 210, 29, 83, 22);
+    mCButPrjLoeschen = FormCanvas(mGrp[0], p, "CButPrjLoeschen", 305, 29, 83, 22);
+
+    // Recent-project list group.
+    mGrp[1] = FormSetzen(new QGroupBox("Projekt", p), p, "Grp1", 10, 65, 390, 250);
+    mCButPrjEntfernen = FormCanvas(mGrp[1], p, "CButPrjEntfernen", 20, 84, 83, 22);
+    mCButPrjListeLeeren = FormCanvas(mGrp[1], p, "CButPrjListeLeeren", 115, 84, 83, 22);
+    mListLtzDatei = FormSetzen(new QTreeWidget(mGrp[1]), p, "ListLtzDatei", 15, 111, 380, 201);
     mListLtzDatei->setColumnCount(2);
     mListLtzDatei->setHeaderLabels({"Pfad", "Name"});
     mListLtzDatei->setRootIsDecorated(false);
+    mListLtzDatei->setSortingEnabled(false);
     mListLtzDatei->setSelectionMode(QAbstractItemView::SingleSelection);
     mListLtzDatei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mListLtzDatei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mCanvVorschau = new ClassCanvas(this);
-    mCanvVorschau->setObjectName("CanvVorschau");
-    mCanvVorschau->setGeometry(10, 325, 390, 180);
-    mCanvVorschau->setFocusPolicy(Qt::NoFocus);
-    SetCol1Width(50);
+    mListLtzDatei->setDragDropMode(QAbstractItemView::DropOnly);
+    mListLtzDatei->setDropIndicatorShown(true);
+    mListLtzDatei->setAcceptDrops(true);
+    mListLtzDatei->viewport()->setAcceptDrops(true);
+    mListLtzDatei->setUniformRowHeights(true);
+    mListLtzDatei->header()->setStyleSheet("QHeaderView::section { background-color: #E0E0E0; }");
+    mListLtzDatei->header()->setSectionsClickable(false);
+    mListLtzDatei->header()->setStretchLastSection(false);
+    mListLtzDatei->viewport()->installEventFilter(this);
+    mListLtzDatei->installEventFilter(this);
+    connect(mListLtzDatei, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *z, int) {
+        ListLtzDatei_CellPressed(mListLtzDatei->indexOfTopLevelItem(z));
+    });
+    connect(mListLtzDatei, &QTreeWidget::itemDoubleClicked, this, [this] { ListLtzDatei_DoublePressed(); });
+    connect(mListLtzDatei->header(), &QHeaderView::sectionResized, this, [this](int spalte, int, int breite) {
+        const int gesamt = mListLtzDatei->viewport()->width();
+        if (mSpaltenSetzen || spalte != 0 || gesamt <= 0)
+            return;
+        // Dragged by the user: kept as the new width.
+        mSpaltenBreiten = Col1WidthText(breite * 100 / gesamt);
+        Col1Width();
+        EinstGeaendert(true);
+    });
+
+    // Preview, wait notice and description.
+    mCanvVorschau = FormCanvas(p, p, "CanvVorschau", 10, 325, 390, 180);
+    mCanvVorschau->setMouseTracking(true);
+    mCanvVorschau->MouseMove = [this](int32_t x, int32_t y) { CanvVorschau_MouseMove(x, y); };
+    mLabAugenblick = FormLabel(p, p, "LabAugenblick", "Augenblick ....", 124, 490, 150, 30, Qt::AlignHCenter);
+    mLabAugenblick->setVisible(false);
+    mGrpBeschreibung = FormSetzen(new QGroupBox("Beschreibung", p), p, "GrpBeschreibung", 410, 400, 295, 105);
+    mTextBeschreibung = FormSetzen(new QPlainTextEdit(mGrpBeschreibung), p, "TextBeschreibung", 415, 420, 285, 80);
+    mTextBeschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mTextBeschreibung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTextBeschreibung->setTabChangesFocus(true);
+    mTextBeschreibung->setContextMenuPolicy(Qt::NoContextMenu);
+    mTextBeschreibung->installEventFilter(this);
+    connect(mTextBeschreibung, &QPlainTextEdit::textChanged, this, [this] { TextBeschreibung_TextChanged(); });
+
+    // The custom buttons and what their release does.
+    struct Knopf
+    {
+        std::unique_ptr<ClassStdButton> &but;
+        ClassCanvas *canv;
+        void (Container_Datei::*aktion)();
+    };
+    for (const Knopf &k : {Knopf{ButPrjLaden, mCButPrjLaden, &Container_Datei::CButPrjLaden_MouseUp},
+                           Knopf{ButPrjNeu, mCButPrjNeu, &Container_Datei::CButPrjNeu_MouseUp},
+                           Knopf{ButPrjSpeichern, mCButPrjSpeichern, &Container_Datei::CButPrjSpeichern_MouseUp},
+                           Knopf{ButPrjLoeschen, mCButPrjLoeschen, &Container_Datei::CButPrjLoeschen_MouseUp},
+                           Knopf{ButPrjEntfernen, mCButPrjEntfernen, &Container_Datei::CButPrjEntfernen_MouseUp},
+                           Knopf{ButPrjListeLeeren, mCButPrjListeLeeren,
+                                 &Container_Datei::CButPrjListeLeeren_MouseUp},
+                           Knopf{ButBackup, mCButBackup, &Container_Datei::CButBackup_MouseUp}}) {
+        k.but = std::make_unique<ClassStdButton>(k.canv, this);
+        StdButtonVerbinden(*k.but, [this, a = k.aktion] { (this->*a)(); });
+    }
+    ButBackup->SetCaption("Start");
+    Kopie.Neuzeichnen = [this] {
+        mTextBackGesamt->setText(Kopie.TextBackGesamt);
+        mTextBackKopiert->setText(Kopie.TextBackKopiert);
+        mTextBackGesamt->repaint();
+        mTextBackKopiert->repaint();
+        mCanvBackText->Refresh();
+    };
+}
+
+void Container_Datei::Event_Opening()
+{
     ContainerSchriftSetzen(this);
+    QFont f = mLabAugenblick->font();
+    f.setPixelSize(20);
+    mLabAugenblick->setFont(f);
+    // Beside the preview's left edge, over its lower half.
+    mLabAugenblick->move(mCanvVorschau->x() + 60, 400);
+    SetCol1Width(50);
+    Augenblick(false, QString());
+    KopiereFortschrittAnz(-2, QString());
 }
 
-Container_Datei::~Container_Datei() = default;
-
-int32_t Container_Datei::ZeilenAnzahl() const
+QGroupBox *Container_Datei::Grp(int32_t i) const
 {
-    return mListLtzDatei->topLevelItemCount();
+    return i >= 0 && i < static_cast<int32_t>(mGrp.size()) ? mGrp[static_cast<size_t>(i)] : nullptr;
 }
 
-int32_t Container_Datei::GewaehlteZeilenNr() const
+QLabel *Container_Datei::LabCap(int32_t i) const
 {
-    const QList<QTreeWidgetItem *> sel = mListLtzDatei->selectedItems();
-    return sel.isEmpty() ? -1 : mListLtzDatei->indexOfTopLevelItem(sel.first());
+    return i >= 0 && i < static_cast<int32_t>(mLabCap.size()) ? mLabCap[static_cast<size_t>(i)] : nullptr;
 }
 
-void Container_Datei::ZeileWaehlen(int32_t i)
+QRadioButton *Container_Datei::OptStartPos(int32_t i) const
 {
-    mListLtzDatei->clearSelection();
-    if (QTreeWidgetItem *z = mListLtzDatei->topLevelItem(i)) {
-        z->setSelected(true);
-        mListLtzDatei->setCurrentItem(z);
-    }
+    return i >= 0 && i < static_cast<int32_t>(mOptStartPos.size()) ? mOptStartPos[static_cast<size_t>(i)] : nullptr;
 }
 
-bool Container_Datei::Zeile(int32_t i, QString &ordner, QString &name) const
+QLabel *Container_Datei::Label1(int32_t i) const
 {
-    const QTreeWidgetItem *z = mListLtzDatei->topLevelItem(i);
-    if (!z)
-        return false;
-    ordner = z->text(0);
-    name = z->text(1);
-    return true;
+    return i >= 0 && i < static_cast<int32_t>(mLabel1.size()) ? mLabel1[static_cast<size_t>(i)] : nullptr;
 }
 
-void Container_Datei::ListeFokus()
+ClassCanvas *Container_Datei::CIcoVorgRichtung(int32_t i) const
 {
-    mListLtzDatei->setFocus();
-}
-
-void Container_Datei::DateiEinsort(QString &ordner, QString &name, bool)
-{
-    if (name.isEmpty()) {
-        EintraegeVorhanden();
-        return;
-    }
-    ordner = OhneLaufwerk(ordner);
-    name = OhneEndung(name);
-    while (ZeilenAnzahl() > MaxZeilen)
-        delete mListLtzDatei->takeTopLevelItem(ZeilenAnzahl() - 1);
-    EinstGeaendert(true);
-    for (int32_t i = 0; i < ZeilenAnzahl(); ++i) {
-        QString o, n;
-        Zeile(i, o, n);
-        if (o.compare(ordner, Qt::CaseInsensitive) == 0 && n.compare(name, Qt::CaseInsensitive) == 0) {
-            delete mListLtzDatei->takeTopLevelItem(i);
-            break;
-        }
-    }
-    mListLtzDatei->insertTopLevelItem(0, new QTreeWidgetItem(QStringList{ordner, name}));
-    ZeileWaehlen(0);
-    EintraegeVorhanden();
-}
-
-void Container_Datei::EintraegeVorhanden()
-{
-    const bool zeilen = ZeilenAnzahl() > 0;
-    if (!zeilen) {
-        NeuesPrj();
-        if (HauptFenster)
-            HauptFenster->setWindowTitle("Kein Projekt geladen");
-    }
-    if (ContMenu)
-        for (const size_t i : {1, 2, 4})
-            ContMenu->ButMenu[i]->SetEnabled(zeilen);
-}
-
-void Container_Datei::DatenAnzeigen()
-{
-    EintraegeVorhanden();
+    return i == 0 || i == 1 ? mCIcoVorgRichtung[static_cast<size_t>(i)] : nullptr;
 }
 
 void Container_Datei::SpracheEinstellen()
 {
-    mGrpListe->setTitle(SprachText("Letzte Projekte", "Last Projects"));
+    mGrp[0]->setTitle(SprachText("Projekt", "Project"));
+    mGrp[1]->setTitle(SprachText("Letzte Projekte", "Last Projects"));
+    mGrp[2]->setTitle(SprachText("Importieren", "Importing"));
+    mGrp[5]->setTitle(SprachText("Datensicherung", "Backup"));
+    mGrpBeschreibung->setTitle(SprachText("Beschreibung", "Description"));
+    ButPrjLaden->SetCaption(SprachText("Öffnen", "Open"));
+    ButPrjNeu->SetCaption(SprachText("Neu (Leer)", "New (Empty)"));
+    ButPrjSpeichern->SetCaption(SprachText("Speichern als", "Save as"));
+    ButPrjLoeschen->SetCaption(SprachText("Löschen", "Delete"));
+    ButPrjEntfernen->SetCaption(SprachText("Entfernen", "Remove"));
+    ButPrjListeLeeren->SetCaption(SprachText("Liste Leeren", "Remove all"));
+    ButZielPfad->SetCaption(SprachText("Ziel-Pfad", "Destination"));
+    mChkDrehenErlaubt->setText(SprachText("Drehen erlauben", "Allow turning"));
+    const QStringList labCap[] = {{"Bevorzugte Startposition", "Preferred starting pos."},
+                                  {"Fräsrichtung", "Mill direction"},
+                                  {"Ränder", "Borders"},
+                                  {"Fang-Radius", "Catch area"},
+                                  {"Auflösung", "Resolution"},
+                                  {"Gesamt", "Total"},
+                                  {"Kopiert", "Copied"},
+                                  {"Nur offene Pfade", "Only open paths"}};
+    for (size_t i = 0; i < mLabCap.size(); ++i)
+        mLabCap[i]->setText(SprachText(labCap[i]));
+    mLabAugenblick->setText(SprachText("Augenblick ...", "Please wait ..."));
     mListLtzDatei->headerItem()->setText(0, SprachText("Prj-Pfad", "Prj-Path"));
+    Kopie.KopiereBackText = SprachText("Ziel : ", "Destination : ") + BackupPfad;
+    mCanvBackText->Refresh();
 }
 
-int32_t Container_Datei::Col1Width()
+void Container_Datei::Augenblick(bool an, const QString &)
 {
-    SetCol1Width(std::clamp(mCol1Width, 25, 75));
-    return mCol1Width;
+    mCanvVorschau->setVisible(!an);
+    mLabAugenblick->setVisible(an);
+    // What follows runs on this thread and keeps the event loop from painting.
+    repaint();
 }
 
-void Container_Datei::SetCol1Width(int32_t w)
+void Container_Datei::Titel(const QString &titel)
 {
-    mCol1Width = w;
-    // The two widths add up to 101 %, as the list takes them.
-    const int32_t breite = mListLtzDatei->viewport()->width();
-    mListLtzDatei->setColumnWidth(0, std::max(0, breite * w / 100));
-    mListLtzDatei->setColumnWidth(1, std::max(0, breite * (101 - w) / 100));
+    if (HauptFenster)
+        HauptFenster->setWindowTitle(titel);
 }
 
-void Container_Datei::DictErstellen()
+bool Container_Datei::eventFilter(QObject *o, QEvent *e)
 {
-    Dict &d = DictEinst;
-    d.Set("Dat_Anf", "---");
-    d.Set("D_CWi", Col1Width());
-    d.Set("D_IPf", PfadImport);
-    d.Set("D_PPf", PfadProjekt);
-    d.Set("D_MRa", Einst.MRa);
-    d.Set("D_FRa", Einst.FRa);
-    d.Set("D_SPo", Einst.SPo);
-    d.Set("D_IAl", Einst.IAl);
-    d.Set("D_ImS", ImportSicherung);
-    d.Set("DL_Anz", ZeilenAnzahl() - 1);
-    for (int32_t i = 0; i < ZeilenAnzahl(); ++i) {
-        QString ordner, name;
-        Zeile(i, ordner, name);
-        d.Set("D" + QString::number(i) + "_LPf", ordner);
-        d.Set("D" + QString::number(i) + "_LPj", name);
-    }
-    d.Set("Dat_End", "---");
-}
-
-void Container_Datei::DictAuslesen()
-{
-    const Dict &d = DictEinst;
-    SetCol1Width(d.Int("D_CWi", 0));
-    Einst.MRa = d.Int("D_MRa", 5000);
-    Einst.FRa = d.Int("D_FRa", 100);
-    Einst.SPo = d.Int("D_SPo", 0);
-    Einst.IAl = d.Int("D_IAl", 50);
-    ImportSicherung = d.Int("D_ImS", 0);
-    mListLtzDatei->clear();
-    // Folders and rows of the other platform's build do not fit here.
-    if (EinstVonLinux)
-        return;
-    PfadImport = d.Value("D_IPf", QString());
-    PfadProjekt = d.Value("D_PPf", PfadPrj);
-    const QString alt = QStringLiteral("\\NU5\\");
-    const QString neu = QStringLiteral("\\Norlu\\");
-    for (QString *p : {&PfadImport, &PfadProjekt}) {
-        const qsizetype i = p->indexOf(alt);
-        if (i >= 0)
-            p->replace(i, alt.size(), neu);
-    }
-    PfadProjekt = PfadMitLaufwerk(PfadProjekt);
-    if (!QDir(PfadProjekt).exists()) {
-        PfadProjekt = PfadPrj;
-        EinstGeaendert(true);
-    }
-    // A damaged count cannot ask for more rows than the file holds entries.
-    const int32_t n = std::min(d.Int("DL_Anz", -1), d.Count());
-    for (int32_t i = 0; i <= n; ++i) {
-        const QString nr = "D" + QString::number(i);
-        QString ordner = d.Value(nr + "_LPf", QString());
-        const QString name = d.Value(nr + "_LPj", QString());
-        ordner.replace(u'/', u'\\');
-        const qsizetype k = ordner.indexOf(alt);
-        if (k >= 0)
-            ordner.replace(k, alt.size(), neu);
-        if (ordner.isEmpty() || name.isEmpty())
-            continue;
-#ifndef Q_OS_WIN
-        // Folders hold the system's "\"; here the file is looked for with ours.
-        ordner.replace(u'\\', u'/');
-#endif
-        const QString test = name.contains(u'.') ? name : name + PrjEndung;
-        if (DateiVorhanden(PfadMitLaufwerk(ordner) + test)) {
-            if (ImportSicherung != 0) {
-                ImportSicherung = 0;
-                EinstGeaendert(true);
-                continue;
-            }
-            mListLtzDatei->addTopLevelItem(new QTreeWidgetItem(QStringList{ordner, name}));
-        } else {
-            EinstGeaendert(true);
+    if (o == mListLtzDatei->viewport()) {
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto *d = static_cast<QDropEvent *>(e);
+            const QStringList dateien = Dateien(d->mimeData());
+            if (!dateien.isEmpty() && Abwerfbar(dateien.first()))
+                d->acceptProposedAction();
+            else
+                d->ignore();
+            return true;
         }
+        if (e->type() == QEvent::Drop) {
+            auto *d = static_cast<QDropEvent *>(e);
+            d->acceptProposedAction();
+            ListLtzDatei_DropObject(Dateien(d->mimeData()));
+            return true;
+        }
+        return false;
     }
+    if (o == mListLtzDatei && e->type() == QEvent::FocusIn) {
+        ListLtzDatei_FocusReceived();
+        return false;
+    }
+    if (o == mTextBeschreibung) {
+        if (e->type() == QEvent::FocusIn) {
+            FokusAktiv = true;
+        } else if (e->type() == QEvent::FocusOut) {
+            QTextCursor c = mTextBeschreibung->textCursor();
+            c.clearSelection();
+            mTextBeschreibung->setTextCursor(c);
+            FokusAktiv = false;
+        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+            FokusLoeschen();
+            DatenAnzeigen();
+            return true;
+        }
+        return false;
+    }
+    for (QLineEdit *feld : {mTextCfgMatRand, mTextCfgFangRadius, mTextCfgImpAufl}) {
+        if (o != feld)
+            continue;
+        if (e->type() == QEvent::FocusIn) {
+            FokusAktiv = true;
+            feld->setStyleSheet("background-color: rgba(255, 255, 255, 254);");
+        } else if (e->type() == QEvent::FocusOut) {
+            if (feld == mTextCfgMatRand)
+                TextCfgMatRand_FocusLost();
+            else if (feld == mTextCfgFangRadius)
+                TextCfgFangRadius_FocusLost();
+            else
+                TextCfgImpAufl_FocusLost();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            return TextCfg_KeyDown(feld, k->key(), k->text());
+        }
+        return false;
+    }
+    for (size_t i = 0; i < mOptStartPos.size(); ++i) {
+        if (o != mOptStartPos[i])
+            continue;
+        if (e->type() == QEvent::FocusIn)
+            FokusAktiv = true;
+        else if (e->type() == QEvent::FocusOut)
+            FokusAktiv = false;
+        return false;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Container_Datei::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    SpaltenAnwenden();
 }
 
 void Container_Datei::HakenInstallieren()
@@ -271,6 +352,14 @@ void Container_Datei::HakenInstallieren()
             }
         }
     };
+    PrjDaten.OhneZeile = [ich] {
+        if (!ich)
+            return;
+        ich->ZeileWaehlen(-1);
+        NeuesPrj();
+        PrjOhneDatei();
+        UiRuf(PrjPanels.PrjWerteAnzeigen, PrjAnzeigeWerteBerechnen(*AktPrj));
+    };
     EinstBlockDatei.Erstellen = [ich] {
         if (ich)
             ich->DictErstellen();
@@ -279,4 +368,32 @@ void Container_Datei::HakenInstallieren()
         if (ich)
             ich->DictAuslesen();
     };
+    // The description shows with the rest of the project's values.
+    PrjPanels.PrjWerteAnzeigen = [ich, vorher = PrjPanels.PrjWerteAnzeigen](const PrjAnzeigeWerte &w) {
+        UiRuf(vorher, w);
+        if (!ich)
+            return;
+        const bool fokus = FokusAktiv;
+        FokusAktiv = false; // not the user's typing: not stored back
+        QString text = w.Beschreibung;
+        text.replace(QChar(13), QChar(u'\n'));
+        if (ich->TextBeschreibung()->toPlainText() != text)
+            ich->TextBeschreibung()->setPlainText(text);
+        FokusAktiv = fokus;
+    };
+    MenuPanels.KopiereFortschrittAnz = [ich](int32_t wert, const QString &text) {
+        if (ich)
+            ich->KopiereFortschrittAnz(wert, text);
+    };
+    ImportPanels.Augenblick = [ich](bool an, const QString &text) {
+        if (ich)
+            ich->Augenblick(an, text);
+    };
+    ImportPanels.DateiEinsort = [ich](const QString &ordner, const QString &name, bool anhaengen) {
+        if (!ich)
+            return;
+        QString o = ordner, n = name;
+        ich->DateiEinsort(o, n, anhaengen);
+    };
+    ImportPanels.VorschauZeichnen = VorschauZeichnen;
 }

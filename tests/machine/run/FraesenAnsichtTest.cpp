@@ -68,12 +68,6 @@ protected:
         F.Init();
     }
 
-    void TearDown() override
-    {
-        FokusAktiv = false;
-        MaschStatusSetzen(0);
-    }
-
     uint32_t Pixel(ClassZeich &z, int32_t x, int32_t y, int32_t dy = 0) const
     {
         return z.PicZeich->pixelColor(z.mm2PixX(x), z.mm2PixY(y) + dy).rgb() & 0xFFFFFF;

@@ -12,19 +12,7 @@ namespace {
 class BefehleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        AktPrj = std::make_shared<ClassPrj>();
-        FrsBefehle.clear();
-        FrsPhase = FrsPhaseAus;
-    }
-
-    void TearDown() override
-    {
-        AktPrj.reset();
-        FrsBefehle.clear();
-        FrsPhase = FrsPhaseAus;
-    }
+    void SetUp() override { AktPrj = std::make_shared<ClassPrj>(); }
 
     // The worked example: range 0 = paths 0..1 with tool 3, range 1 = the texts
     // of tool 5, two copies.
@@ -68,7 +56,6 @@ TEST_F(BefehleTest, ProgressTotalIsEntriesLessOnePerList)
     F.Auswahl[0].CwbVon = 0;
     F.Auswahl[0].CwbBis = 1;
     F.FraesenWkzBereich();
-    MaschUI = {};
     EXPECT_EQ(maximum, 2 * (9 + 11 + 4) + 2 * (3 + 2));
 }
 

@@ -70,8 +70,6 @@ TEST(StartPauseWeiter, ValuesByStartModeToolPhaseAndStatus)
     EXPECT_EQ(w.InfoFrsWeiterCaption, "Continue with;[Cycle Start]");
     EXPECT_EQ(w.ButFrsPauseCaption, "Abort");
     EXPECT_EQ(w.InfoFrsPauseCaption, "PAUSED");
-    Einst.Spr = 0;
-    SprachTexteSetzen();
 }
 
 class ParkenTest : public FrsSpeicherTest
@@ -85,17 +83,6 @@ protected:
         FrsWkz->WkzTyp(1);
         ScriptDialoge::Aktiv()->Leeren();
     }
-    void TearDown() override
-    {
-        FrsSpeicherTest::TearDown();
-        MaschEing.reset();
-        WkzListe = WkzListeNeu();
-        FrsPanels = {};
-        ScriptDialoge::Aktiv()->Leeren();
-        WkzGeaendert(false);
-        PrjGeaendert(false);
-    }
-
     QList<int> Codes() const
     {
         QList<int> r;

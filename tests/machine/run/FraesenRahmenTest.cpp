@@ -72,17 +72,6 @@ protected:
         KopienSetzen(2);
         F.resize(1126, 600);
     }
-    void TearDown() override
-    {
-        AktPrj.reset();
-        FrsWkz.reset();
-        FrsPanels = {};
-        TeachInPanels = {};
-        MaschUI = {};
-        Freigabe = false;
-        Einst.Spr = 0;
-        SprachTexteSetzen();
-    }
 
     Container_Fraesen F;
 };
@@ -220,7 +209,6 @@ TEST_F(RahmenTest, SettingsBlockRoundTrip)
     EXPECT_EQ(neu.FrsAnsAuft, 1);
     EXPECT_EQ(neu.PosMaschNutz, 7);
     EXPECT_EQ(FrsDME, 12);
-    DictEinst.Clear();
 }
 
 TEST_F(RahmenTest, SettingsWithoutTheBlockOrWithABadSplitGiveDefaults)
@@ -243,7 +231,6 @@ TEST_F(RahmenTest, SettingsWithoutTheBlockOrWithABadSplitGiveDefaults)
         EXPECT_EQ(F.FrsAnsicht, 0);
         EXPECT_EQ(F.PosMaschNutz, 0);
     }
-    DictEinst.Clear();
 }
 
 TEST_F(RahmenTest, HooksReachThePanelAndLetGoOfIt)
@@ -263,14 +250,11 @@ TEST_F(RahmenTest, HooksReachThePanelAndLetGoOfIt)
     FrsWkz = std::make_shared<ClassWkz>(1);
     AktMasch->DatenAnzeigen();
     EXPECT_EQ(startPause, 1);
-    AktMasch.reset();
     delete p;
     // A hook outliving its panel does nothing.
     UiRuf(MaschUI.FrsModus, 3);
     UiRuf(MaschUI.PosAnzeigen);
     UiRuf(MaschUI.ThreadFraesenStoppen);
-    EinstBlockFraesen = {};
-    DictEinst.Clear();
 }
 
 } // namespace

@@ -108,23 +108,12 @@ TEST_F(RunSimTest, CancelWhileParked)
 // and puts it back at the end.
 TEST_F(RunSimTest, ToolChangeThroughTheMagazine)
 {
-    WkzWechsler = std::make_shared<ClassWkzWechsler>();
     ClassWkzWechsler &ww = *WkzWechsler;
-    ww.Typ = 1;
-    ww.Format = 8;
-    ww.StationenSetzen(3);
-    ww.PosStationEcke = {550000, 100000};
-    ww.StatAbstand = 50000;
-    ww.PosMaxWegXY = 500000;
-    ww.PosAnfahrenXY = 530000;
-    ww.PosAnfahrenZ = 60000;
-    ww.PosAblageZ = 40000;
+    TestMagazin(ww);
     for (int32_t s = 1; s <= 3; ++s) {
-        WkzListe[size_t(s)]->WkzTyp(1);
         WkzListe[size_t(s)]->mKorrektur = 40000;
         WkzListe[size_t(s)]->DrehzUpm = 12000;
         WkzListe[size_t(s)]->VorschXY = 20000;
-        ww.WkzEintragen(s, s);
     }
     LetztesWkz = 0;
     Sim.Eingang('1', 1);

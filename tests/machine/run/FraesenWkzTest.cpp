@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         FrsSpeicherTest::SetUp();
+        AktMasch->VerfahrWegMax[2] = 100000;
         AktMasch->WkzRueckzug = 5000;
         AktMasch->CMotFrs->DrehzMaxUpm = 24000;
         AktMasch->CMotLaser->DrehzMaxUpm = 1000;
@@ -38,20 +39,6 @@ protected:
             w.VorschXY = 1000;
             w.VorschZProz = 50;
         }
-        Meldungen().Leeren();
-    }
-
-    void TearDown() override
-    {
-        FrsSpeicherTest::TearDown();
-        WkzListe = WkzListeNeu();
-        MaschEing.reset();
-        WkzWechsler = std::make_shared<ClassWkzWechsler>();
-        LetzterMotor = 0;
-        LetztesWkz = 0;
-        FrsPanels = {};
-        Einst.Spr = 0;
-        SprachTexteSetzen();
         Meldungen().Leeren();
     }
 

@@ -8,12 +8,15 @@
 #include "app/Pfade.h"
 #include "common/Protokoll.h"
 #include "machine/ClassCncNorlu.h"
-#include "machine/DrvTestHilfe.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassMaschine.h"
 #include "platform/KoopThread.h"
 #include "platform/SerialLinkSpeicher.h"
+#include "support/PrintTo.h"
+#include "support/SeamWechsel.h"
+#include "support/SimUhr.h"
+#include "support/TestMaschine.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,16 +28,9 @@ class FrsSpeicherTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_AlteUhr = UhrSetzen(&Uhr);
         // Tool changes and the override report write the data files.
-        m_AltDat = PfadDat;
         PfadDat = m_Tmp.path() + "/";
-        Beenden = false;
-        MaschZustandZuruecksetzen();
-        MaschUI = {};
-        ProtokollListe.clear();
-        AktMasch = std::make_shared<ClassMaschine>(0);
-        AktMasch->VerfahrWegMax = {600000, 400000, 100000};
+        AktMasch = TestMaschine();
         AktPrj = std::make_shared<ClassPrj>();
         Link = std::make_shared<SerialLinkSpeicher>();
         Link->Oeffnen("speicher");
@@ -59,23 +55,7 @@ protected:
         MaschUI.HauptMenuEnable = [this](bool an) { MenuAn = an; };
     }
 
-    void TearDown() override
-    {
-        F.ThreadFraesen.Stop();
-        MaschUI = {};
-        Drv.reset();
-        Treiber.reset();
-        Seriell.reset();
-        AktMasch.reset();
-        AktPrj.reset();
-        FrsWkz.reset();
-        FrsNutzen.reset();
-        FrsCode.reset();
-        FrsPhase = FrsPhaseAus;
-        Beenden = false;
-        UhrSetzen(m_AlteUhr);
-        PfadDat = m_AltDat;
-    }
+    void TearDown() override { F.ThreadFraesen.Stop(); }
 
     // A job of one path with n finishing positions on copy 0.
     void JobStarten(int n, const QStringList &befehle = {"N,0", "P,0", "F,2", "L,0"})
@@ -124,8 +104,9 @@ protected:
 
     bool Beendet() const { return !F.ThreadFraesen.Laeuft() && FrsPhase == FrsPhaseAus; }
 
-    Container_Fraesen F;
     SimUhr Uhr;
+    UhrWechsel m_Uhr{&Uhr};
+    Container_Fraesen F;
     std::shared_ptr<SerialLinkSpeicher> Link;
     std::shared_ptr<ClassCncNorlu> Treiber;
     QByteArray KeepAlive = "/R\r\n";
@@ -138,8 +119,4 @@ protected:
     int m_Positionen = 0;
 
     QTemporaryDir m_Tmp;
-
-private:
-    WartenUhr *m_AlteUhr = nullptr;
-    QString m_AltDat;
 };

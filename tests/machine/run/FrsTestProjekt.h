@@ -3,12 +3,15 @@
 // lengths, texts with stroke paths, copies and the job's tool ranges.
 
 #include "machine/ClassFrsCode.h"
+#include "machine/MaschZustand.h"
 #include "machine/run/Container_Fraesen.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/ClassWkzBereich.h"
 #include "model/text/ClassText.h"
+#include "model/tools/ClassWkz.h"
+#include "support/TestMaschine.h"
 
 #include <memory>
 
@@ -65,4 +68,27 @@ inline void KopienSetzen(int n)
     AktPrj->ClsNutz.clear();
     for (int i = 0; i < n; ++i)
         AktPrj->ClsNutz.push_back(std::make_shared<ClassNutzen>());
+}
+
+// The machine and tool of the whole-run tests and the bench: the test machine
+// with a 5 mm retract, a spindle of 24,000 1/min and the tool change at
+// (300, 20) mm; tool 3 a cutter at half speed, coolant 1, 40 mm long, feeding
+// 20 mm/s, already in the spindle.
+inline void FrsMaschineUndWerkzeug()
+{
+    AktMasch = TestMaschine();
+    ClassMaschine &m = *AktMasch;
+    m.CMotFrs->DrehzMaxUpm = 24000;
+    m.WkzRueckzug = 5000;
+    m.WkzWechselPos = {300000, 20000};
+    m.ParkPos = {10000, 390000};
+    ZSicher = m.ZSicherWert();
+    ClassWkz &w = *WkzListe[3];
+    w.WkzTyp(1);
+    w.DrehzUpm = 12000;
+    w.Kuehlmittel = 1;
+    w.mKorrektur = 40000;
+    w.VorschXY = 20000;
+    w.VorschZProz = 50;
+    LetztesWkz = 3;
 }
