@@ -6,13 +6,15 @@
 
 #include "model/project/ClassPrj.h"
 #include "panels/edit/Container_Bearb.h"
+#include "panels/files/Container_Datei.h"
 
 void PrjWerteAnzeigen(const PrjAnzeigeWerte &w)
 {
     if (HauptFenster)
         HauptFenster->setWindowTitle(w.Titel);
 
-    // Description: the file panel (Container_Datei), w.Beschreibung.
+    if (ContDatei)
+        ContDatei->BeschreibungAnzeigen(w.Beschreibung);
 
     // An imported drawing whose colours still wait opens on the colour page.
     if (w.BearbSeiteImport && ContBearb) {
