@@ -204,3 +204,10 @@ PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
 {
     return EckVersatzPos(WinkelPos(vorher, ecke), WinkelPos(nachher, ecke), {ecke.X, ecke.Y}, r, seite, 0);
 }
+
+PosStruct PosDrehen(const ClassVector &vorher, const ClassVector &nachher, const ClassVector &ecke,
+                    int32_t abstand, int32_t seite)
+{
+    return EckVersatzPos(WinkelPos(vorher, ecke), WinkelPos(nachher, ecke), {ecke.X, ecke.Y}, abstand, seite,
+                         EckAbstandMaxRadien);
+}

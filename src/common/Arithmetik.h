@@ -63,3 +63,14 @@ PosStruct EckVersatzPos(float w1, float w2, const PosStruct &ecke, int32_t r, in
 // The same for the corner vorher -> ecke -> nachher, unbounded.
 PosStruct EckVersatzPos(const ClassVector &vorher, const ClassVector &nachher,
                         const ClassVector &ecke, int32_t r, int32_t seite);
+
+// A corner that nearly reverses puts the crossing point arbitrarily far away
+// (beyond the Int32 range at an exact fold); the distance from the vertex is
+// kept within this many radii so the tool never leaves for a far-away point.
+inline constexpr double EckAbstandMaxRadien = 10.0;
+
+// EckVersatzPos of the corner vorher -> ecke -> nachher with its distance from
+// the vertex limited to EckAbstandMaxRadien * |abstand|, so the result is
+// always a point near the corner, never the no-value marker.
+PosStruct PosDrehen(const ClassVector &vorher, const ClassVector &nachher, const ClassVector &ecke,
+                    int32_t abstand, int32_t seite);

@@ -122,7 +122,7 @@ void ClassPfad::BerechneEckeInnen(int32_t a, int32_t b, int32_t c)
     auto &f1c = Obj(CFB1[static_cast<size_t>(c)]);
     auto &box = Obj(CDimFrsPfad);
 
-    PosStruct p = EckPunkt(Obj(CVec[static_cast<size_t>(a)]), Obj(CVec[static_cast<size_t>(b)]),
+    PosStruct p = PosDrehen(Obj(CVec[static_cast<size_t>(a)]), Obj(CVec[static_cast<size_t>(b)]),
                            vc, r, s);
     ClassLinie l;
     l.A = {vc.X, vc.Y};
@@ -178,7 +178,7 @@ void ClassPfad::BerechneEckeInnenSchrup(int32_t a, int32_t b, int32_t c)
     const auto &vc = Obj(CVec[static_cast<size_t>(c)]);
     auto &f2a = Obj(CFB2[static_cast<size_t>(a)]);
     auto &f2c = Obj(CFB2[static_cast<size_t>(c)]);
-    PosStruct p = EckPunkt(Obj(CVec[static_cast<size_t>(a)]), Obj(CVec[static_cast<size_t>(b)]),
+    PosStruct p = PosDrehen(Obj(CVec[static_cast<size_t>(a)]), Obj(CVec[static_cast<size_t>(b)]),
                            vc, rs, WkzFrsPos);
     const int32_t g = Abstand(p.X, p.Y, vc.X, vc.Y);
     if (Min(Obj(CLin[static_cast<size_t>(a)]).Laenge, Obj(CLin[static_cast<size_t>(c)]).Laenge) < g)

@@ -175,3 +175,23 @@ TEST(Arithmetik, EckVersatzPosTruncatesTwice)
         EXPECT_EQ(EckVersatzPos(f.vorher, f.nachher, f.ecke, f.r, f.seite), f.erwartet)
             << f.nachher.X << "," << f.nachher.Y << " side " << f.seite;
 }
+
+TEST(Arithmetik, PosDrehenIsTheCornerPointKeptNearTheCorner)
+{
+    struct Fall { ClassVector vorher, nachher, ecke; int32_t r, seite; PosStruct erwartet; };
+    const Fall faelle[] = {
+        // Ordinary corners: the same point as EckVersatzPos.
+        {Vec(-10000, 0), Vec(0, 10000), Vec(0, 0), 1000, -1, {-999, 999}},
+        {Vec(-10000, 0), Vec(10000, 0), Vec(0, 0), 1000, 1, {0, -999}},
+        // Nearly reversing: 1000 / sin(tiny) is kept to 10 x 1000 from the corner.
+        {Vec(-10000, 0), Vec(-10000, 1), Vec(0, 0), 1000, -1, {-9999, 0}},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(PosDrehen(f.vorher, f.nachher, f.ecke, f.r, f.seite), f.erwartet)
+            << f.nachher.X << "," << f.nachher.Y << " side " << f.seite;
+    // Where the unlimited point lies beyond Int32, it is still a coordinate.
+    const PosStruct p = PosDrehen(Vec(-10000, 0), Vec(-2000000000, -1), Vec(0, 0), 1000, 1);
+    EXPECT_NE(p.X, KeinWert);
+    EXPECT_NE(p.Y, KeinWert);
+    EXPECT_EQ(EckVersatzPos(Vec(-10000, 0), Vec(-2000000000, -1), Vec(0, 0), 1000, 1).X, KeinWert);
+}

@@ -21,6 +21,7 @@
 #include "drawing/ProjektZeichnung.h"
 #include "drawing/ProgrammBilder.h"
 #include "drawing/Vorschau.h"
+#include "drawing/ZeichPanels.h"
 #include "help/MsgHelp.h"
 #include "import/FarbTab.h"
 #include "import/ImportPanels.h"
@@ -91,6 +92,7 @@ void HakenLoeschen()
     PanelSeiten = {};
     NullpunktPanels = {};
     ImpAnzeigen = nullptr;
+    ZeichPanels = {};
     MaschUI = {};
     MaschPanels = {};
     MotorPanels = {};

@@ -2,6 +2,7 @@
 
 #include "PfadFixture.h"
 
+#include "common/Arithmetik.h"
 #include "common/Zahl.h"
 #include "toolpath/EckPunkt.h"
 
@@ -242,7 +243,7 @@ TEST(EckeInnen, FastUmkehrBleibtInDerNaehe)
     c.X = 0;
     b.X = -2000000000;
     b.Y = -1;
-    const PosStruct p = EckPunkt(a, b, c, 3000, 1);
+    const PosStruct p = PosDrehen(a, b, c, 3000, 1);
     EXPECT_NE(p.X, KeinWert);
     EXPECT_NE(p.Y, KeinWert);
     EXPECT_LE(std::hypot(p.X, p.Y), EckAbstandMaxRadien * 3000 + 2);

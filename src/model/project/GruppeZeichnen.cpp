@@ -162,7 +162,7 @@ void ClassGruppe::NachZeichnen(Grafik &g, int32_t dx, int32_t dy) const
         return;
     if (IstSpezFkt == 4) {
         for (const auto &t : AktPrj->ClsText)
-            if (t)
+            if (t && t->GrpNr == GrpNr)
                 t->NachZeichnen(g, dx, dy);
         return;
     }
