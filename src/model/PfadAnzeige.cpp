@@ -81,11 +81,11 @@ PfadAnzeigeWerte PfadAnzeigeWerteBerechnen(const ClassPfad &p, bool aktuell, int
     return w;
 }
 
-void ClassPfad::DatenAnzeigen(bool aktuell) const
+void ClassPfad::DatenAnzeigen(bool aktuell, bool immer) const
 {
     // The data mode previews the path under the mouse at every move: the same
     // path again costs one comparison.
-    if (PfadNr == PfadNrAngezeigt && !aktuell)
+    if (PfadNr == PfadNrAngezeigt && !immer)
         return;
     PfadNrAngezeigt = PfadNr;
     UiRuf(PrjPanels.TesteProjekt);

@@ -12,6 +12,7 @@
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjPanels.h"
+#include "drawing/ZeichPanels.h"
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr int32_t SeitenAnzahl = 7;
-
-// The drawing's edit functions that the group and text pages start.
-constexpr int64_t FktSchiebeGruppe = 27;
-constexpr int64_t FktText = 35;
 
 } // namespace
 
@@ -95,12 +92,12 @@ void Container_Bearb::SetIndexBearbMenu(int32_t v)
     case 2:
         if (AktGrp)
             AktGrp->DatenAnzeigen(true);
-        AktFkt = FktSchiebeGruppe;
+        AktFkt = enFkt::SchiebeGruppe;
         break;
     case 3:
-        AktFkt = FktText;
+        AktFkt = enFkt::Text;
         UiRuf(PrjPanels.TextSortieren);
-        UiRuf(BearbPanels.TextIndexButSort, -1);
+        UiRuf(ZeichPanels.TextIndexButSort, -1);
         break;
     default:
         break;
@@ -185,6 +182,8 @@ void Container_Bearb::HakenInstallieren()
         ich->ButBearbMenu[1]->SetEnabled(an);
         ich->ButBearbMenu[3]->SetEnabled(an);
     };
+    // The drawing's data mode and edit functions preview paths on the path panels.
+    ZeichPanels.PfadVorschau = [](const ClassPfad &p, bool immer) { p.DatenAnzeigen(false, immer); };
     // A loaded project opens on the project tab and the path data page.
     PrjDaten.Anzeigen = [ich, anzeigen = PrjDaten.Anzeigen] {
         UiRuf(anzeigen);

@@ -10,6 +10,7 @@
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
+#include "drawing/ZeichPanels.h"
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/ReiterBlock.h"
@@ -17,13 +18,6 @@
 #include "storage/Zurueck.h"
 
 #include <QStackedWidget>
-
-namespace {
-
-// The drawing's data mode: hovering shows a path's data, a click makes it current.
-constexpr int64_t FktDaten2D = 19;
-
-} // namespace
 
 Container_PfadMenu::Container_PfadMenu(QWidget *parent) : QWidget(parent)
 {
@@ -51,7 +45,7 @@ void Container_PfadMenu::SetIndexPfadMenu(int32_t i)
     // The error list's jump takes its number from a file: no page, no change.
     if (i < 0 || i > 3)
         return;
-    UiRuf(BearbPanels.KonturButAendernEnabled, false);
+    UiRuf(ZeichPanels.KonturButAendernEnabled, false);
     if (mAltIndexPfadMenu >= 0)
         ButPfadMenu[static_cast<size_t>(mAltIndexPfadMenu)]->SetBackgroundColor(FarbeNichtGewaehlt);
     mAltIndexPfadMenu = i;
@@ -62,7 +56,7 @@ void Container_PfadMenu::SetIndexPfadMenu(int32_t i)
     switch (i) {
     case 0:
         AktGruppeSuchen();
-        AktFkt = FktDaten2D;
+        AktFkt = enFkt::Daten2D;
         AktPfadDatenAnzeigen(true);
         break;
     case 1:
@@ -100,7 +94,7 @@ void Container_PfadMenu::CButPfadMenu_MouseUp(int32_t i)
     PrjSpeichern(false);
     PrjDictErstellen();
     if (i == 3)
-        UiRuf(BearbPanels.SortIndexButSort, -1);
+        UiRuf(ZeichPanels.SortIndexButSort, -1);
 }
 
 void Container_PfadMenu::HakenInstallieren()

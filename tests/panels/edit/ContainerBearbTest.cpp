@@ -4,6 +4,7 @@
 #include "BearbFenster.h"
 
 #include "app/PanelSeiten.h"
+#include "drawing/ZeichPanels.h"
 #include "common/Sprache.h"
 #include "model/PfadAnzeige.h"
 #include "model/project/AnzSchalter.h"
@@ -54,7 +55,7 @@ TEST_F(BearbFenster, EachPageSetsItsTabAndEditFunction)
 {
     int32_t sortiert = 0, textSort = -99, gruppe = 0;
     PrjPanels.TextSortieren = [&] { ++sortiert; };
-    BearbPanels.TextIndexButSort = [&](int32_t i) { textSort = i; };
+    ZeichPanels.TextIndexButSort = [&](int32_t i) { textSort = i; };
     PrjPanels.GrpDatenAnzeigen = [&](bool) { ++gruppe; };
     struct Fall
     {
@@ -129,9 +130,9 @@ TEST_F(BearbFenster, PathMenuPagesSetUpTheDrawingAndThePanels)
     QList<int32_t> kontur, sortIcon;
     int32_t bereich = 0, aendernAus = 0;
     BearbPanels.KonturIndexButKontur = [&](int32_t i) { kontur << i; };
-    BearbPanels.KonturButAendernEnabled = [&](bool an) { aendernAus += an ? 0 : 1; };
+    ZeichPanels.KonturButAendernEnabled = [&](bool an) { aendernAus += an ? 0 : 1; };
     BearbPanels.SortBereichAuswaehlen = [&] { ++bereich; };
-    BearbPanels.SortIndexButSort = [&](int32_t i) { sortIcon << i; };
+    ZeichPanels.SortIndexButSort = [&](int32_t i) { sortIcon << i; };
     ContBearb->SetIndexBearbMenu(1);
     kontur.clear();
     aendernAus = 0;
