@@ -231,6 +231,7 @@ void OberflaecheZuruecksetzen()
     DateiImport = nullptr;
     ContFraesen = nullptr;
     DialogEltern = nullptr;
+    delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
     Gr = nullptr;
     AktZeich = ZeichBearb = ZeichFrsNutzen = ZeichFrsTeach = ZeichFrsTeil = nullptr;
