@@ -38,6 +38,7 @@
 
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_PfadMenu.h"
+#include "panels/edit/Container_Projekt.h"
 
 // include: contour, copy, sorting, group panels
 
@@ -170,6 +171,9 @@ void Norlu::InitContClassCol()
     ContNutzen->HakenInstallieren();
 
     // PageBearb 0: project panel (Container_Projekt) at 0, 3.
+    ContProjekt = new Container_Projekt(ContBearb->PageBearb()->widget(0));
+    ContProjekt->move(0, 3);
+    ContProjekt->HakenInstallieren();
 
     // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
 
@@ -235,7 +239,8 @@ void Norlu::SpracheEinstellen()
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
 
-    // Captions: Container_Projekt.
+    if (ContProjekt)
+        ContProjekt->SpracheEinstellen();
 
     // Captions: Container_Werkz.
 

@@ -166,6 +166,8 @@ void ClassPrj::Verschieben(int32_t dx, int32_t dy)
         if (HilfLin[1][i] >= 0)
             HilfLin[1][i] = AddWrap(HilfLin[1][i], dx);
     }
+    // The project must hold the drawing where it now lies, not where it lay.
+    MinMaxErmitteln();
     GroesseX(std::max(GroesseX(), CDimKontur.Rechts));
     GroesseY(std::max(GroesseY(), CDimKontur.Oben));
     RefreshTaschen();
