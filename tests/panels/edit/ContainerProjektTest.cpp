@@ -31,6 +31,8 @@ protected:
     void Eingeben(QLineEdit *t, const QString &text)
     {
         Tippen(t, text);
+        if (text.isEmpty())
+            t->clear();
         FokusLoeschen();
         QCoreApplication::processEvents();
     }
@@ -99,8 +101,9 @@ TEST_F(ProjektSeite, SizeEntriesAreBoundedAndChangeOnlyOnARealChange)
         Eingeben(t, fall.Text);
         EXPECT_EQ(p.PrjGroesse(fall.Feld), fall.Erwartet);
         EXPECT_EQ(PrjGeaendert(), fall.Geaendert);
-        if (!fall.Danach.isEmpty())
+        if (!fall.Danach.isEmpty()) {
             EXPECT_EQ(t->text(), fall.Danach);
+        }
     }
 }
 
@@ -125,7 +128,7 @@ TEST_F(ProjektSeite, BorderEntriesMoveTheDrawing)
 
     // Beyond the range, or without a number change: nothing, and the border shows again.
     PrjGeaendert(false);
-    for (const char *text : {"99999999999", "0", "+"}) {
+    for (const char *text : {"0", "+", "99999999999"}) {
         SCOPED_TRACE(text);
         Eingeben(ContProjekt->TextRandUnten(), text);
         EXPECT_EQ(p.CDimKontur.Unten, 0);
