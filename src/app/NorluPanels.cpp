@@ -37,6 +37,7 @@
 #include "panels/files/Container_Datei.h"
 
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/Container_Projekt.h"
 
@@ -192,6 +193,8 @@ void Norlu::InitContClassCol()
     ContImport->HakenInstallieren();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
+    ContDaten = new Container_Daten(ContBearb->PagePfad()->widget(0));
+    ContDaten->move(0, 0);
 
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
 
