@@ -24,6 +24,7 @@
 #include "panels/milling/Container_FrsWkz.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
+#include "support/AufnahmeDrv.h"
 #include "support/ScriptDialoge.h"
 
 #include <QCoreApplication>
@@ -68,13 +69,16 @@ protected:
         SprachTexteSetzen();
         f->Fenster().SpracheEinstellen();
     }
-    // The panel's screenshot in both languages.
-    void Fotos(const QString &name)
+    // The panel's screenshot in both languages; zeigen shows the panel anew
+    // where the language is taken when it is shown.
+    void Fotos(const QString &name, const std::function<void()> &zeigen = {})
     {
-        Sprache(0);
-        EXPECT_FALSE(f->Bildschirmfoto(name + "_de").isNull());
-        Sprache(1);
-        EXPECT_FALSE(f->Bildschirmfoto(name + "_en").isNull());
+        for (int32_t spr : {0, 1}) {
+            Sprache(spr);
+            if (zeigen)
+                zeigen();
+            EXPECT_FALSE(f->Bildschirmfoto(name + (spr == 0 ? "_de" : "_en")).isNull());
+        }
         Sprache(0);
     }
     int32_t Seite() const { return ContFraesen->PageFrsMenu->currentIndex(); }
@@ -218,7 +222,7 @@ TEST_F(FrsFenster, MillAllShowsTheSelection)
     EXPECT_EQ(a.CwbBis, ContFraesen->LastBereich());
     // Not connected: the start button stays disabled.
     EXPECT_FALSE(ContFrsAuswahl->ButFraesenStart->Enabled());
-    Fotos("FrsAuswahl");
+    Fotos("FrsAuswahl", [] { ContFraesen->FrsModus(enFrsMod::Alles); });
 
     KlickAuf(ContFrsAuswahl->CButAuswahlAbbruch());
     QCoreApplication::processEvents();
@@ -320,6 +324,9 @@ TEST_F(FrsWkzFenster, ShowsTheTool)
     EXPECT_EQ(ContFrsWkz->TextWkzKor()->text(), "45.20");
     EXPECT_TRUE(ContFrsWkz->TextWkzKor()->isReadOnly());
     EXPECT_EQ(ContFrsWkz->LabCap(0)->text(), "Durchmesser");
+    // Designed at 16: "Consolas" at 16 pixels.
+    EXPECT_EQ(ContFrsWkz->LabWkzName(1)->font().family(), "Consolas");
+    EXPECT_EQ(ContFrsWkz->LabWkzName(1)->font().pixelSize(), 16);
     Fotos("FrsWkz");
 }
 
@@ -380,6 +387,42 @@ TEST_F(FrsWkzFenster, MeasuringWithoutAResultKeepsTheCorrection)
     EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen[1].Text.startsWith("Probleme bei "));
 }
 
+// A driver whose measurement reports the given length (or none: -1).
+struct MessDrv : AufnahmeDrv
+{
+    int32_t Ergebnis = -1;
+    bool WkzKorrektur() override
+    {
+        WkzKorErgebnis = Ergebnis;
+        return true;
+    }
+};
+
+TEST_F(FrsWkzFenster, MeasuredCorrection)
+{
+    auto drv = std::make_shared<MessDrv>();
+    Drv = drv;
+    // Acknowledged without a length: a failure, the old correction stays.
+    ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);
+    ContFrsWkz->CButWkzKorMachen_MouseUp();
+    EXPECT_EQ(FrsWkz->Korrektur(), 45200);
+    ASSERT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 2);
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen[1].Text.startsWith("Probleme bei "));
+
+    // "Nein" measures nothing.
+    ScriptDialoge::Aktiv()->Leeren();
+    drv->Ergebnis = 55200;
+    ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(false);
+    ContFrsWkz->CButWkzKorMachen_MouseUp();
+    EXPECT_EQ(FrsWkz->Korrektur(), 45200);
+
+    ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);
+    ContFrsWkz->CButWkzKorMachen_MouseUp();
+    EXPECT_EQ(FrsWkz->Korrektur(), 55200);
+    EXPECT_EQ(ContFrsWkz->TextWkzKor()->text(), "55.20");
+    Drv.reset();
+}
+
 TEST_F(FrsWkzFenster, AbortAsksOnlyDuringARun)
 {
     // No run: the menu at once.
@@ -418,7 +461,7 @@ TEST_F(FrsWkzFenster, ProgressShowsFeedsAndCounters)
     ContFraesen->FrsModus(enFrsMod::Laeuft);
     EXPECT_EQ(Seite(), 3);
     EXPECT_TRUE(ContFrsPosit->isVisible());
-    const QStringList zeilen = ContFrsPosit->LabVorsch()->text().split('\r');
+    const QStringList zeilen = ContFrsPosit->LabVorsch()->text().split('\n');
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_EQ(zeilen[0], "30.0");
     EXPECT_EQ(zeilen[2], "150");

@@ -151,6 +151,7 @@ void Container_FrsMenu::Event_Opening()
 {
     FrsMenuEnable(false);
     ContainerSchriftSetzen(this);
+    FrsSchriftPixel(this);
 }
 
 void Container_FrsMenu::SpracheEinstellen()

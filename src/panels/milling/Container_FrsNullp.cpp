@@ -79,6 +79,7 @@ QLabel *Container_FrsNullp::LabTeachMatPos(int32_t i) const
 void Container_FrsNullp::Event_Opening()
 {
     ContainerSchriftSetzen(this);
+    FrsSchriftPixel(this);
 }
 
 void Container_FrsNullp::SpracheEinstellen()

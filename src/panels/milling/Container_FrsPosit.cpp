@@ -97,6 +97,7 @@ QLabel *Container_FrsPosit::LabNutzPfad(int32_t i) const
 void Container_FrsPosit::Event_Opening()
 {
     ContainerSchriftSetzen(this);
+    FrsSchriftPixel(this);
 }
 
 void Container_FrsPosit::SpracheEinstellen()
@@ -185,7 +186,7 @@ void Container_FrsPosit::HakenInstallieren()
     };
     FrsPanels.LabFrsDrehz = [ich](const QString &s) {
         if (ich)
-            ich->mLabFrsDrehz->setText(s);
+            ich->mLabFrsDrehz->setText(QString(s).replace(QChar('\r'), QChar('\n')));
     };
     FrsPanels.FrsPositPosAnzeigen = [ich](int32_t x, int32_t y, int32_t z) {
         if (ich)

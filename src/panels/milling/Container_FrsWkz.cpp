@@ -96,6 +96,7 @@ QLabel *Container_FrsWkz::LabWkzName(int32_t i) const
 void Container_FrsWkz::Event_Opening()
 {
     ContainerSchriftSetzen(this);
+    FrsSchriftPixel(this);
 }
 
 void Container_FrsWkz::DatenAnzeigen()
@@ -289,7 +290,7 @@ void Container_FrsWkz::HakenInstallieren()
     };
     FrsPanels.LabWkzDrehz = [ich](const QString &s) {
         if (ich)
-            ich->mLabWkzDrehz->setText(s);
+            ich->mLabWkzDrehz->setText(QString(s).replace(QChar('\r'), QChar('\n')));
     };
     FrsPanels.FrsWkzSpracheEinstellen = [ich] {
         if (ich)

@@ -24,4 +24,8 @@ ClassCanvas *FrsCanvas(QWidget *eltern, const QString &name, int32_t index, QRec
 // A canvas with its custom button; aktion runs on the release.
 ClassCanvas *FrsKnopf(QWidget *eltern, const QString &name, QRect r, std::unique_ptr<ClassStdButton> &knopf,
                       std::function<void()> aktion);
+// Size 16 or more marks the control for FrsSchriftPixel.
 void SchriftGroesse(QWidget *w, int32_t punkte);
+// The controls designed at size 16 show in "Consolas" at 16 pixels, the size
+// their places are made for, also after a later font pass over the window.
+void FrsSchriftPixel(QWidget *panel);

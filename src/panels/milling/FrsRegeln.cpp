@@ -116,12 +116,12 @@ QString VorschubZeilen(int32_t vorschXY, int32_t vorschZ, int32_t vorschubProz)
     const float faktor = static_cast<float>(vorschubProz) / 100.0f;
     const int32_t xy = ZuInt32(std::round(double(vorschXY) * double(faktor)));
     const int32_t z = ZuInt32(std::round(double(vorschZ) * double(faktor)));
-    return MmText1(xy) + QChar('\r') + MmText1(z) + QChar('\r') + QString::number(vorschubProz);
+    return MmText1(xy) + QChar('\n') + MmText1(z) + QChar('\n') + QString::number(vorschubProz);
 }
 
 QString DrehzahlZeilen(int32_t upm, int32_t proz)
 {
-    return QString::number(upm) + QChar('\r') + QString::number(proz);
+    return QString::number(upm) + QChar('\n') + QString::number(proz);
 }
 
 QString NullpFrage(int32_t x, int32_t y)

@@ -62,7 +62,8 @@ bool BereichGueltig(const AuswahlStruct &a, int32_t last);
 // "n von m" / "n from m": a 0-based index shown from 1, the last index as a count.
 QString NrVon(int32_t idx, int32_t lastIdx);
 
-// The run progress panel's feed lines (LabVorsch) and speed lines (LabFrsDrehz).
+// The run progress panel's feed lines (LabVorsch) and speed lines (LabFrsDrehz),
+// one label line each.
 QString VorschubZeilen(int32_t vorschXY, int32_t vorschZ, int32_t vorschubProz);
 QString DrehzahlZeilen(int32_t upm, int32_t proz);
 

@@ -199,11 +199,12 @@ TEST(FrsRegeln, CountersInBothLanguages)
 
 TEST(FrsRegeln, FeedAndSpeedLines)
 {
-    EXPECT_EQ(VorschubZeilen(20000, 5000, 150), "30.0\r7.5\r150");
-    EXPECT_EQ(VorschubZeilen(20000, 5000, 100), "20.0\r5.0\r100");
-    EXPECT_EQ(VorschubZeilen(20000, 5000, 0), "0.0\r0.0\r0");
-    EXPECT_EQ(VorschubZeilen(20000, 5000, 120), "24.0\r6.0\r120");
-    EXPECT_EQ(DrehzahlZeilen(18000, 75), "18000\r75");
+    EXPECT_EQ(VorschubZeilen(20000, 5000, 150), "30.0\n7.5\n150");
+    EXPECT_EQ(VorschubZeilen(20000, 5000, 100), "20.0\n5.0\n100");
+    // No leading zero, as every length text.
+    EXPECT_EQ(VorschubZeilen(20000, 5000, 0), ".0\n.0\n0");
+    EXPECT_EQ(VorschubZeilen(20000, 5000, 120), "24.0\n6.0\n120");
+    EXPECT_EQ(DrehzahlZeilen(18000, 75), "18000\n75");
 }
 
 TEST(FrsRegeln, ZeroPointQuestion)
