@@ -53,7 +53,9 @@
 
 // include: milling set-up and run panels
 
-// include: tool list, tool data, magazine panels
+#include "panels/tools/Container_Werkz.h"
+#include "panels/tools/Container_WkzDaten.h"
+#include "panels/tools/Container_WkzMagazin.h"
 
 // include: machine panel and teach-in panel, machine pages
 
@@ -150,10 +152,19 @@ void Norlu::InitContClassCol()
     // Page 9: guitar-neck panel (Container_Gitarrenhals) at 0, 0; CanvQuerschnitt -> ZeichGhQuer, CanvNormal -> ZeichGhNormal.
 
     // Page 4: tool panel (Container_Werkz) at 0, 0, with its page panel PageWkz.
+    ContWerkz = new Container_Werkz(Seite(4));
+    ContWerkz->move(0, 0);
+    ContWerkz->HakenInstallieren();
 
     // PageWkz 0: tool data (Container_WkzDaten) at 0, 0.
+    ContWkzDaten = new Container_WkzDaten(ContWerkz->PageWkz->widget(0));
+    ContWkzDaten->move(0, 0);
+    ContWkzDaten->HakenInstallieren();
 
     // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
+    ContWkzMagazin = new Container_WkzMagazin(ContWerkz->PageWkz->widget(1));
+    ContWkzMagazin->move(0, 0);
+    ContWkzMagazin->HakenInstallieren();
 
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
 
@@ -245,6 +256,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_Projekt.
 
     // Captions: Container_Werkz.
+    if (ContWerkz)
+        ContWerkz->SpracheEinstellen();
 
     // Captions: Container_TeachIn.
 
@@ -261,6 +274,8 @@ void Norlu::PanelsZentrieren()
         ContainerZentrieren(ContDatei);
 
     // Centred: Container_Werkz.
+    if (ContWerkz)
+        ContainerZentrieren(ContWerkz);
 
     // Centred: Container_Maschine.
 

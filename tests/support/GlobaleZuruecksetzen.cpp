@@ -60,6 +60,9 @@
 #include "model/tools/WwPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/tools/Container_Werkz.h"
+#include "panels/tools/Container_WkzDaten.h"
+#include "panels/tools/Container_WkzMagazin.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -226,6 +229,9 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContWerkz = nullptr;
+    ContWkzDaten = nullptr;
+    ContWkzMagazin = nullptr;
     DialogEltern = nullptr;
     Skizze = nullptr;
     Gr = nullptr;
