@@ -2,6 +2,8 @@
 
 #include "common/Zahl.h"
 
+#include <algorithm>
+
 void Dict::Set(const QString &key, const QString &value)
 {
     const QString k = key.toLower();
@@ -12,6 +14,7 @@ void Dict::Set(const QString &key, const QString &value)
     }
     m_Index.insert(k, static_cast<int>(m_Eintraege.size()));
     m_Eintraege.push_back({key, value});
+    m_NummernAktuell = false;
 }
 
 void Dict::Set(const QString &key, int32_t value)
@@ -62,6 +65,7 @@ bool Dict::Remove(const QString &key)
     for (auto &v : m_Index)
         if (v > pos)
             --v;
+    m_NummernAktuell = false;
     return true;
 }
 
@@ -69,6 +73,31 @@ void Dict::Clear()
 {
     m_Eintraege.clear();
     m_Index.clear();
+    m_NummernAktuell = false;
+}
+
+std::vector<int32_t> Dict::Nummern(const QString &praefix) const
+{
+    if (!m_NummernAktuell) {
+        m_Nummern.clear();
+        for (auto it = m_Index.cbegin(); it != m_Index.cend(); ++it) {
+            const QString &k = it.key();
+            qsizetype i = k.size();
+            while (i > 0 && k[i - 1].isDigit() && k[i - 1].unicode() < 128)
+                --i;
+            const qsizetype ziffern = k.size() - i;
+            if (ziffern == 0 || ziffern > 10 || (ziffern > 1 && k[i] == u'0'))
+                continue;
+            const qint64 n = QStringView(k).mid(i).toLongLong();
+            if (n > INT32_MAX)
+                continue;
+            m_Nummern[k.left(i)].push_back(static_cast<int32_t>(n));
+        }
+        for (auto &v : m_Nummern)
+            std::sort(v.begin(), v.end());
+        m_NummernAktuell = true;
+    }
+    return m_Nummern.value(praefix.toLower());
 }
 
 QStringList Dict::Keys() const

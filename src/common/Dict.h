@@ -36,6 +36,12 @@ public:
     bool Remove(const QString &key);
     void Clear();
 
+    // The numbers n, ascending, for which the key praefix + n exists (n in
+    // 0..2147483647 written without leading zeros). A reader of numbered
+    // entries walks these instead of counting up to a stored count, so its
+    // work is what the file holds, however many entries a damaged count claims.
+    std::vector<int32_t> Nummern(const QString &praefix) const;
+
     int Count() const { return static_cast<int>(m_Eintraege.size()); }
     const std::vector<Eintrag> &Eintraege() const { return m_Eintraege; }
     QStringList Keys() const;
@@ -45,4 +51,8 @@ public:
 private:
     std::vector<Eintrag> m_Eintraege;
     QHash<QString, int> m_Index; // lower-case key -> position
+    // Lower-case prefix -> the numbers that follow it in keys, sorted; built
+    // on the first Nummern call after the keys changed.
+    mutable QHash<QString, std::vector<int32_t>> m_Nummern;
+    mutable bool m_NummernAktuell = false;
 };

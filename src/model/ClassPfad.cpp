@@ -168,15 +168,15 @@ void ClassPfad::DictAuslesen(const Dict &d, const QString &prefix)
     const int32_t letzter = d.Int(prefix + "_VAn", 0);
 
     CVec.clear();
-    // A damaged count must not drive the loop: the dictionary cannot hold more
-    // vertex entries than it has entries. Missing entries are skipped, missing
-    // fields of an entry read as 0.
-    const int64_t bis = std::min<int64_t>(letzter, int64_t{d.Count()} - 1);
-    for (int64_t i = 0; i <= bis; ++i) {
-        const QString key = prefix + "V" + QString::number(i);
-        if (!d.HasKey(key))
-            continue;
-        const QStringList felder = d.Value(key).split(',');
+    // A damaged count must not drive the loop: only vertex entries that are
+    // there are read, so a project of many paths each claiming billions of
+    // vertices reads as fast as its size allows. Missing entries are skipped,
+    // missing fields of an entry read as 0.
+    const QString vorn = prefix + "V";
+    for (const int32_t i : d.Nummern(vorn)) {
+        if (i > letzter)
+            break;
+        const QStringList felder = d.Value(vorn + QString::number(i)).split(',');
         auto v = std::make_shared<ClassVector>();
         v->X = TextZuInt(felder.value(0));
         v->Y = TextZuInt(felder.value(1));

@@ -85,8 +85,11 @@ void BlockErstellen(const Block &b)
         return;
     }
     DictEinst.Set(b.Anf, "---");
+    // A damaged block can hold a key the settings record writes itself: the
+    // value just written is current, the carried one is stale.
     for (const auto &e : b.Gelesen)
-        DictEinst.Set(e.Key, e.Value);
+        if (!DictEinst.HasKey(e.Key))
+            DictEinst.Set(e.Key, e.Value);
     for (const auto &e : EinstImBlock(b))
         DictEinst.Set(e.Key, e.Value);
     DictEinst.Set(b.End, "---");

@@ -60,3 +60,25 @@ TEST(Dict, RemoveKeepsTheIndexOfLaterEntries)
     EXPECT_EQ(d.Keys(), (QStringList{"b", "c"}));
     EXPECT_EQ(d.Value("c"), "4");
 }
+
+TEST(Dict, NummernListsTheNumberedKeysOfAPrefix)
+{
+    Dict d;
+    for (const char *k : {"P1V10", "p1v2", "P1V0", "P1V03", "P1V", "P1V99999999999", "P1V2147483647", "P11V5",
+                          "P1_VAn", "Q1V4", "P1V\u0663"})
+        d.Set(QString::fromUtf8(k), "x");
+    // Leading zeros, numbers beyond Int32 and non-ASCII digits name no number.
+    EXPECT_EQ(d.Nummern("P1V"), (std::vector<int32_t>{0, 2, 10, 2147483647}));
+    EXPECT_EQ(d.Nummern("p11v"), (std::vector<int32_t>{5}));
+    EXPECT_TRUE(d.Nummern("P2V").empty());
+
+    // The list follows every change of the keys.
+    d.Set("P1V7", "x");
+    EXPECT_EQ(d.Nummern("P1V"), (std::vector<int32_t>{0, 2, 7, 10, 2147483647}));
+    d.Remove("P1V0");
+    EXPECT_EQ(d.Nummern("P1V"), (std::vector<int32_t>{2, 7, 10, 2147483647}));
+    const Dict kopie = d;
+    d.Clear();
+    EXPECT_TRUE(d.Nummern("P1V").empty());
+    EXPECT_EQ(kopie.Nummern("P1V").size(), 4u);
+}

@@ -13,6 +13,7 @@
 #include <functional>
 #include "support/MinMaxBox.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -429,6 +430,10 @@ TEST_F(PfadTest, DamagedRecordsLoadWithDefaults)
         {"bad numbers", {{"P_VAn", "1"}, {"PV0", "abc,12x,-"}, {"PV1", "99999999999,-99999999999,1"}},
          {{0, 12, 0}, {2147483647, -2147483647 - 1, 1}}, 0},
         {"extra fields ignored", {{"P_VAn", "0"}, {"PV0", "1,2,3,4,5"}}, {{1, 2, 3}}, 0},
+        {"entries beyond the count ignored", {{"P_VAn", "1"}, {"PV0", "1,2,0"}, {"PV1", "3,4,0"}, {"PV2", "5,6,0"}},
+         {{1, 2, 0}, {3, 4, 0}}, 0},
+        {"a leading zero names no vertex", {{"P_VAn", "3"}, {"PV01", "1,2,0"}, {"PV3", "3,4,0"}}, {{3, 4, 0}}, 0},
+        {"keys in any case", {{"p_van", "1"}, {"pv1", "3,4,0"}, {"Pv0", "1,2,0"}}, {{1, 2, 0}, {3, 4, 0}}, 0},
         {"tool beyond the list", {{"P_WNr", "51"}}, {}, 0},
         {"negative tool", {{"P_WNr", "-1"}}, {}, 0},
         {"tool not a number", {{"P_WNr", "x"}, {"P_WTi", "zwei"}}, {}, 0},
@@ -456,6 +461,30 @@ TEST_F(PfadTest, DamagedRecordsLoadWithDefaults)
     EXPECT_EQ(q.mWkzNachBearb, -1);
     EXPECT_EQ(q.WkzVorschubProz, 100);
     EXPECT_EQ(q.ImpFarbNr, -1);
+}
+
+TEST_F(PfadTest, ManyPathsClaimingHugeCountsReadInTheirSizesTime)
+{
+    // 20,000 paths of one vertex, each claiming two billion: walking every
+    // claimed number up to the size of the dictionary took minutes.
+    Dict d;
+    constexpr int32_t Pfade = 20000;
+    for (int32_t i = 0; i < Pfade; ++i) {
+        const QString p = "P" + QString::number(i);
+        d.Set(p + "_VAn", "2000000000");
+        d.Set(p + "V0", QString::number(i) + ",1,0");
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    int64_t summe = 0;
+    for (int32_t i = 0; i < Pfade; ++i) {
+        ClassPfad q;
+        q.DictAuslesen(d, "P" + QString::number(i));
+        ASSERT_EQ(q.CVec.size(), 1u);
+        summe += q.CVec[0]->X;
+    }
+    EXPECT_EQ(summe, int64_t{Pfade} * (Pfade - 1) / 2);
+    EXPECT_LT(uhr.elapsed(), 10000);
 }
 
 TEST_F(PfadTest, ImFensterTestsTheContourOrTheMillingPathBox)

@@ -225,6 +225,21 @@ TEST_F(EinstTest, APanelBlockIsCarriedOverWhileItsPanelIsAbsent)
                                       "D_IAl:50\r\nDat_End:---\r\nEND----:---\r\n"));
 }
 
+TEST_F(EinstTest, ACarriedBlockDoesNotOverwriteASettingOfTheRecord)
+{
+    // The language key stands only inside a block whose end marker is lost.
+    Datei("OS_:" + EigenesOS().toLatin1() + "\r\nKopie_Anf:---\r\nSpr:0\r\nKpT:1\r\n");
+    EinstellungenLaden();
+    EXPECT_EQ(Einst.KpT, 1);
+    Einst.Spr = 1;
+    ASSERT_TRUE(EinstellungenSpeichern(true));
+    EinstellungenLaden();
+    EXPECT_EQ(Einst.Spr, 1);
+    EXPECT_EQ(Einst.KpT, 1);
+    const QByteArray neu = DateiLesen(datei);
+    EXPECT_EQ(neu.count("Spr:"), 1);
+}
+
 TEST_F(EinstTest, TheFilePanelsFoldersOfTheOtherPlatformAreNotCarriedOver)
 {
     Datei("OS_:" + AnderesOS().toLatin1() + "\r\nDat_Anf:---\r\nD_IPf:E:\\Import\\\r\nD_MRa:4000\r\n"

@@ -233,6 +233,7 @@ void OberflaecheZuruecksetzen()
     ContWkzDaten = nullptr;
     ContWkzMagazin = nullptr;
     DialogEltern = nullptr;
+    delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
     Gr = nullptr;
     AktZeich = ZeichBearb = ZeichFrsNutzen = ZeichFrsTeach = ZeichFrsTeil = nullptr;
