@@ -8,6 +8,7 @@
 #include "common/ClassListe.h"
 #include "common/ClassStdButton.h"
 #include "common/Sprache.h"
+#include "common/ZahlText.h"
 #include "drawing/Container_Zeich.h"
 #include "import/DateiImportieren.h"
 #include "import/FarbTab.h"

@@ -119,6 +119,8 @@ void Container_Werkz::FormBauen()
     CanvFarbTab = FormPlatz(new ClassCanvas(p), p, "CanvFarbTab", -1, 35, -140, 335, 60);
     CanvFarbTab->setFocusPolicy(Qt::ClickFocus);
     CanvFarbTab->SetBackdrop(std::make_shared<QImage>(Farbtabelle()));
+    // Above the panel's edge and hidden until a swatch is pressed.
+    CanvFarbTab->setVisible(false);
     CButUebernehmen = Knopf(p, p, "CButUebernehmen", -1, 15, 465, 100, 40);
 
     PageWkz = FormPlatz(new QStackedWidget(p), p, "PageWkz", -1, 370, 30, 335, 505);

@@ -41,6 +41,8 @@ ClassListe *StatListe(QWidget *p, const QString &name, int32_t spalten, int32_t 
 {
     auto *l = FormPlatz(new ClassListe(spalten, p), p, name, -1, x, y, b, h);
     l->KopfZeile(false);
+    // A hidden header never stretches its last column to the list's width.
+    l->horizontalHeader()->setStretchLastSection(false);
     l->verticalHeader()->setDefaultSectionSize(StatZeile);
     l->setFocusPolicy(Qt::ClickFocus);
     // A press reaches the handlers; nothing but ListStatDat keeps a selection.
@@ -71,9 +73,11 @@ Container_WkzMagazin::Container_WkzMagazin(QWidget *eltern)
 
     ListStatBut = StatListe(p, "ListStatBut", 3, 5, 35, 111, 82);
     ListStatBut->SpaltenBreiten("28,40");
+    ListStatBut->setColumnWidth(2, 42);
     ListStatBut->setSelectionMode(QAbstractItemView::NoSelection);
     ListStatDat = StatListe(p, "ListStatDat", 4, 115, 35, 212, 82);
     ListStatDat->SpaltenBreiten("27,80,64");
+    ListStatDat->setColumnWidth(3, 40);
     ListStatHeader = FormPlatz(new ClassListe(2, p), p, "ListStatHeader", -1, 5, 13, 322, 22);
     ListStatHeader->SpaltenBreiten("109");
     ListStatHeader->KopfZeile(true);

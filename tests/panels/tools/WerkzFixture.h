@@ -27,7 +27,11 @@
 #include "support/TestGeometrie.h"
 #include "support/TestMaschine.h"
 
+#include "common/ZahlText.h"
+
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -114,8 +118,9 @@ protected:
         p->BerechneFrsBahn();
         return p;
     }
-    // How far the milling path reaches beside the line: the tool's radius it was computed with.
-    static int32_t Versatz(const ClassPfad &p) { return p.CDimFrsBahn.Rechts - 20000; }
+    // The tool radius the milling path was computed with: its box reaches a
+    // diameter beside the line (the centre a radius off, the cut one more).
+    static int32_t Versatz(const ClassPfad &p) { return (p.CDimFrsBahn.Rechts - 20000) / 2; }
 
     QTemporaryDir tmp;
     std::unique_ptr<QWidget> fenster;

@@ -47,7 +47,7 @@ TEST_F(WkzDatenTest, DiameterEntries)
         {6, 100, "1", 100, true},         // a laser's radius comes from its spot values
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.text);
+        SCOPED_TRACE(f.text.toStdString());
         Werkzeug(1, f.typ, f.radius);
         W().WkzAuswahl(1);
         WkzGeaendert(false);
@@ -79,7 +79,7 @@ TEST_F(WkzDatenTest, FeedAndTipAngleEntries)
         int32_t danach;
     } faelle[] = {{45, "10", 15}, {45, "95", 90}, {45, "+10", 55}, {90, "120", 90}};
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.text);
+        SCOPED_TRACE(f.text.toStdString());
         Wkz(1).SpitzenWinkel = f.vorher;
         WkzGeaendert(false);
         Tippen(D().TextDatSpitzenWinkel, f.text);

@@ -40,13 +40,16 @@ TEST_F(VorgabenTest, LengthEntries)
         QStringList tippen;
         int32_t danach;
         bool geaendert;
+        QString zeigt;
     } faelle[] = {
-        {D().TextVorgTiefe, &ClassWkz::VorgTiefe, 2000, {"+", "0.25"}, 2250, true},
-        {D().TextVorgTiefe, &ClassWkz::VorgTiefe, 2000, {"-", "3"}, 0, true},
-        {D().TextVorgSchlichtZ, &ClassWkz::VorgSchlichtZ, 500, {"-", "1"}, 0, true},
-        {D().TextVorgAbstech, &ClassWkz::VorgAbstechen, 1000, {"1"}, 1000, false},
-        {D().TextVorgAussenRad, &ClassWkz::VorgEckeAbrunden, 1000, {"x"}, 1000, false},
-        {D().TextVorgSchlichtXY, &ClassWkz::VorgSchlichtXY, 100, {"99999999"}, 100, false},
+        {D().TextVorgTiefe, &ClassWkz::VorgTiefe, 2000, {"+", "0.25"}, 2250, true, MmText2(2250)},
+        {D().TextVorgTiefe, &ClassWkz::VorgTiefe, 2000, {"-", "3"}, 0, true, MmText2(0)},
+        {D().TextVorgSchlichtZ, &ClassWkz::VorgSchlichtZ, 500, {"-", "1"}, 0, true, MmText2(0)},
+        // The value it holds: nothing stored, nothing shown again.
+        {D().TextVorgAbstech, &ClassWkz::VorgAbstechen, 1000, {"1"}, 1000, false, "1"},
+        // No number, or none that fits: the preset stays and is shown again.
+        {D().TextVorgAussenRad, &ClassWkz::VorgEckeAbrunden, 1000, {"x"}, 1000, false, MmText2(1000)},
+        {D().TextVorgSchlichtXY, &ClassWkz::VorgSchlichtXY, 100, {"99999999"}, 100, false, MmText2(100)},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.feld->objectName().toStdString() + " " + f.tippen.join("").toStdString());
@@ -61,7 +64,7 @@ TEST_F(VorgabenTest, LengthEntries)
         EXPECT_EQ(Wkz(1).*f.wert, f.danach);
         EXPECT_EQ(WkzGeaendert(), f.geaendert);
         EXPECT_FALSE(PrjGeaendert()); // the project does not use the tool
-        EXPECT_EQ(f.feld->text(), MmText2(f.danach));
+        EXPECT_EQ(f.feld->text(), f.zeigt);
     }
 }
 
@@ -171,15 +174,15 @@ TEST_F(VorgabenTest, RecalculationOrder)
     AktPrj->HatSpezFkt = 1;
     auto wkz = WkzListe[1];
     PrjPanels.MensurWkz = [wkz] { return wkz; };
-    const size_t strichVorher = t->ClsPfad.empty() ? 0 : reinterpret_cast<size_t>(t->ClsPfad.front().get());
+    // The text's box for the cutter, before the radius changes.
+    const int32_t textRechts = t->CDimFrsBahn.Rechts;
 
     int mensur = 0;
     PrjPanels.MensurDatenAnzeigen = [&] {
         ++mensur;
         // Paths and texts come first, the marking of the project last.
         EXPECT_EQ(Versatz(*eben), 2500);
-        ASSERT_FALSE(t->ClsPfad.empty());
-        EXPECT_NE(reinterpret_cast<size_t>(t->ClsPfad.front().get()), strichVorher);
+        EXPECT_GT(t->CDimFrsBahn.Rechts, textRechts);
         EXPECT_FALSE(PrjGeaendert());
     };
     Verwenden(1);

@@ -24,6 +24,12 @@ protected:
         if (HasFatalFailure())
             return;
         WkzDatenAnbinden();
+        // Cutters of 2, 4 and 6 mm, in range for the display, so showing one
+        // leaves it matching its station's record.
+        for (int32_t s = 1; s <= 3; ++s) {
+            WkzListe[static_cast<size_t>(s)]->Radius = 1000 * s;
+            WkzWechsler->WkzEintragen(s, s);
+        }
         fenster = WerkzSeiteBauen();
         ContWkzMagazin->InitListe();
         WkzWechsler->DatenAnzeigen();
