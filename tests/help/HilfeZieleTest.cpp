@@ -200,16 +200,17 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
             if (controls.empty() && QLatin1String(z.control) != QLatin1String("LabTmp"))
                 ADD_FAILURE() << "control not found";
             for (QWidget *c : controls) {
-                // A disabled control is given no drop by the toolkit.
+                // A control the current data switch off takes no drop (a
+                // path's pocket row on an open path): the walk switches it on.
+                c->setEnabled(true);
+                // Inside a group that is off it stays off (the graver group of
+                // a cutter): the toolkit gives it no drop.
                 if (!c->isEnabled()) {
                     ++gesperrt;
                     continue;
                 }
                 ++geprueft;
                 EXPECT_EQ(HilfeCode(c), z.code);
-                // A control the current data switch off takes no drop (a
-                // path's pocket row on an open path): the walk switches it on.
-                c->setEnabled(true);
                 if (z.code == 0 || z.code == 35 || z.code == 36 || z.code == 13 || z.code == 30) {
                     h->Help(1);
                     const QRect vorher = h->geometry();

@@ -12,6 +12,7 @@
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/tools/ClassWkz.h"
+#include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/tools/Container_Werkz.h"
 #include "storage/Geaendert.h"
@@ -28,9 +29,8 @@ void PfadZuweisen(int32_t nr)
 {
     if (!AktPfad || !AktPrj)
         return;
-    // The tool the path data panel's button found on the path: nothing else
-    // changes a path's tool while the tool page picks for it.
-    const int32_t alt = AktPfad->WkzNr();
+    // The tool the path data panel's button found on the path.
+    const int32_t alt = ContDaten ? ContDaten->AltDat : AktPfad->WkzNr();
     AktPfad->WkzNr(nr);
     AktPfad->ImpFarbNr = -1;
     AktPfad->BerechneFrsBahn();

@@ -6,6 +6,7 @@
 #include "app/MenuPanels.h"
 #include "app/PanelSeiten.h"
 #include "drawing/ZeichPanels.h"
+#include "model/PfadAnzeige.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "panels/tools/WkzUebernahme.h"
@@ -39,7 +40,7 @@ TEST_F(UebernahmeTest, APathTakesTheTool)
     std::vector<Kopie> kopiert;
     ZeichPanels.KopAendern = [&](int32_t art, int32_t alt, int32_t neu) { kopiert.push_back({art, alt, neu}); };
     int pfadGezeigt = 0;
-    PrjPanels.PfadDatenAnzeigen = [&](bool) { ++pfadGezeigt; };
+    PrjPanels.PfadWerteAnzeigen = [&](const PfadAnzeigeWerte &) { ++pfadGezeigt; };
     auto p = Pfad(1);
     p->ImpFarbNr = 3;
     AktPfad = p;
