@@ -5,6 +5,7 @@
 
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
+#include "machine/MaschUI.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,6 +74,29 @@ TEST_F(MaschSeitenRiegel, AClosedLockGreysTheControlUnderThePointerBlinksAndLeav
     ContMaschWahl->ButTreiberNeu->Canvas->MouseEnter();
     EXPECT_TRUE(ContMaschWahl->ButTreiberNeu->MouseOver());
     EXPECT_TRUE(ContMaschWahl->ButTreiberNeu->Enabled());
+}
+
+TEST_F(MaschSeitenRiegel, ThePointerNeverEnablesWhatAnEnabledMachineDisabled)
+{
+    Panel->SetRiegelEingabe(true);
+    Panel->SetIndexButFreigabe(1);
+    ContMasDat->ListDat()->MouseEnter();
+    EXPECT_FALSE(ContMasDat->ListDat()->isEnabled());
+    ContMasDat->ListDat()->MouseExit();
+    EXPECT_FALSE(ContMasDat->ListDat()->isEnabled());
+    for (ClassStdButton *b : {ContMasDat->ButComWahl.get(), ContMaschEA->ButInvPls.get()}) {
+        b->Canvas->MouseEnter();
+        b->Canvas->MouseExit();
+        EXPECT_FALSE(b->Enabled());
+        EXPECT_FALSE(b->MouseOver());
+    }
+    // A connection test ends with the port button as the machine's state allows.
+    MaschUI.ButComWahlEnabled(true);
+    EXPECT_FALSE(ContMasDat->ButComWahl->Enabled());
+    Panel->SetIndexButFreigabe(0);
+    EXPECT_TRUE(ContMasDat->ButComWahl->Enabled());
+    EXPECT_TRUE(ContMaschEA->ButInvPls->Enabled());
+    EXPECT_TRUE(ContMasDat->ListDat()->isEnabled());
 }
 
 } // namespace
