@@ -60,6 +60,10 @@
 #include "model/tools/WwPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
+#include "panels/generators/ClassMensur.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -181,6 +185,8 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    GenMensur.reset();
+    GenGitHals.reset();
 }
 
 void DateienZuruecksetzen()
@@ -226,6 +232,8 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContMensur = nullptr;
+    ContGitarrenhals = nullptr;
     DialogEltern = nullptr;
     delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
