@@ -15,6 +15,7 @@
 #include "model/project/NutzEinteil.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
+#include "storage/MaschDateien.h"
 
 #include <algorithm>
 #include <cmath>

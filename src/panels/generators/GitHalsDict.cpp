@@ -10,6 +10,7 @@
 #include "model/project/PrjPanels.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/DatenDicts.h"
+#include "storage/MaschDateien.h"
 
 namespace {
 

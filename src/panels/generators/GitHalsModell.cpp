@@ -5,6 +5,7 @@
 
 #include "common/Meldung.h"
 #include "common/Sprache.h"
+#include "common/UiRuf.h"
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "model/ClassLinie.h"

@@ -15,6 +15,7 @@
 #include "model/project/PrjPanels.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/Geaendert.h"
+#include "storage/MaschDateien.h"
 
 #include <algorithm>
 #include <cstdlib>

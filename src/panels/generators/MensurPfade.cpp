@@ -2,6 +2,7 @@
 
 #include "panels/generators/ClassMensur.h"
 
+#include "common/UiRuf.h"
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "machine/ClassFrsCode.h"

@@ -4,6 +4,7 @@
 #include "panels/generators/ClassMensur.h"
 
 #include "common/ClassCanvas.h"
+#include "common/UiRuf.h"
 #include "common/Warten.h"
 #include "common/Zahl.h"
 #include "drawing/ClassZeich.h"

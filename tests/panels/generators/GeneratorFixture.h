@@ -4,10 +4,12 @@
 
 #include "common/Sprache.h"
 #include "machine/ClassFrsCode.h"
+#include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/ClassWkzBereich.h"
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/tools/ClassMaschine.h"
@@ -16,6 +18,7 @@
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
 #include "storage/DatenDicts.h"
+#include "storage/Geaendert.h"
 #include "storage/EinstStruct.h"
 #include "support/ScriptDialoge.h"
 #include "toolpath/PosGCodeStruct.h"
@@ -52,8 +55,8 @@ protected:
         return w;
     }
 
-    // A path of the project through the points.
-    std::shared_ptr<ClassPfad> Pfad(std::vector<PosStruct> punkte, int32_t wkz = 0, int32_t typ = 0)
+    // A path of the project through the points; typ -1 keeps the kind its vertices give.
+    std::shared_ptr<ClassPfad> Pfad(std::vector<PosStruct> punkte, int32_t wkz = 0, int32_t typ = -1)
     {
         auto p = P().AddPfad();
         p->WkzNr(wkz);
@@ -63,8 +66,9 @@ protected:
             v->Y = q.Y;
             p->CVec.push_back(v);
         }
-        p->PfadTyp = typ;
         p->Init();
+        if (typ >= 0)
+            p->PfadTyp = typ;
         return p;
     }
 

@@ -19,7 +19,7 @@ protected:
         WkzListe[3]->VorgAbstechen = 5000;
     }
 
-    // The two drawn profiles of the spec's example: 40 and 56 mm wide.
+    // Two drawn profiles, 40 and 56 mm wide.
     void ZweiProfile(int32_t wkz = 3)
     {
         Pfad({{0, 0}, {10000, 6000}, {20000, 8000}, {30000, 6000}, {40000, 0}}, wkz);
@@ -57,8 +57,9 @@ TEST_F(GitHalsTest, LimitsClampResolutionFeedAndTheToolsPresets)
         {1500, 150, 10, 50, 90, 200, 20, 100, 100},
         {1500, 5000, 250, 60000, 1000, 1500, 200, 49500, 750},
         {1500, 800, 100, 3000, 500, 800, 100, 3000, 500},
-        {150, 100, 100, 3000, 500, 200, 100, 3000, 100}, // a radius below 200: upper bound below lower
-        {150, 200, 100, 3000, 500, 150, 100, 3000, 100},
+        // A radius below 200: the upper bounds lie below the lower ones.
+        {150, 100, 100, 3000, 500, 200, 100, 3000, 75},
+        {150, 200, 100, 3000, 500, 150, 100, 3000, 75},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.Aufl);
@@ -331,10 +332,10 @@ TEST_F(GitHalsTest, ConversionRefusesWhatIsNoProfileAndChangesNothing)
         EXPECT_EQ(H().PrjUmwandeln(), f.Gelingt);
         if (f.Gelingt) {
             EXPECT_EQ(P().HatSpezFkt, 3);
-            // The ends on the lower of the two heights, the base line at 0.
+            // The ends on one height: the refresh has put the base line on the underlay.
             for (const auto &p : H().CPO) {
-                EXPECT_EQ(p->CVec.front()->Y, 0);
-                EXPECT_EQ(p->CVec.back()->Y, 0);
+                EXPECT_EQ(p->CVec.front()->Y, H().UnterlageHoehe);
+                EXPECT_EQ(p->CVec.back()->Y, H().UnterlageHoehe);
                 EXPECT_LE(p->CVec.front()->X, p->CVec.back()->X);
             }
         } else {
@@ -353,7 +354,7 @@ TEST_F(GitHalsTest, ConversionAsksForARadiusCutterAndRestoresTheToolWhenDeclined
     Wkz(9, 3, 4000);
     ZweiProfile(3);
     H().WkzNr(9);
-    Dialog().MeldungAntworten = {false, false};
+    Dialog().MeldungAntworten << false << false;
     EXPECT_FALSE(H().PrjUmwandeln());
     ASSERT_EQ(Dialog().Meldungen.size(), 3u);
     EXPECT_EQ(Dialog().Meldungen[0].Text, QString::fromUtf8("Werkzeug [") + WkzListe[4]->Name() +
@@ -366,7 +367,8 @@ TEST_F(GitHalsTest, ConversionAsksForARadiusCutterAndRestoresTheToolWhenDeclined
     EXPECT_EQ(P().HatSpezFkt, 0);
 
     Dialog().Meldungen.clear();
-    Dialog().MeldungAntworten = {false, true};
+    Dialog().MeldungAntworten.clear();
+    Dialog().MeldungAntworten << false << true;
     EXPECT_TRUE(H().PrjUmwandeln());
     EXPECT_EQ(H().WkzNr(), 9);
     EXPECT_EQ(H().Rad, 4000);

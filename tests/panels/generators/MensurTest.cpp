@@ -52,10 +52,10 @@ TEST_F(MensurTest, FretScaleSlotList)
         {"clear r300", 3000, 0, 1, 300,
          {10000, 10428, 10857, 11285, 11714, 12142, 12571, 13000, 49482, 83916, 116417},
          {"653.00", "", "", "", "", "", "", "650.00", "613.52", "579.08", "546.58"}, 116717},
-        {"clear r500", 3000, 0, 1, 500, {10000, 10750, 11500, 12250, 13000, 49482, 83916, 116417},
-         {"653.00", "", "", "", "650.00", "613.52", "579.08", "546.58"}, 116917},
         {"clear r0", 3000, 0, 1, 0, {10000, 13000, 49482, 83916, 116417},
          {"653.00", "650.00", "613.52", "579.08", "546.58"}, 116417},
+        {"clear r500", 3000, 0, 1, 500, {10000, 10750, 11500, 12250, 13000, 49482, 83916, 116417},
+         {"653.00", "", "", "", "650.00", "613.52", "579.08", "546.58"}, 116917},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -77,7 +77,7 @@ TEST_F(MensurTest, FretScaleSlotList)
         EXPECT_EQ(M().Werte.Spalte3, "Mensur");
         EXPECT_EQ(M().Werte.Seite, 0);
     }
-    // The clearing passes are labelled, the scale slots numbered in order.
+    // Of the last case: the clearing passes are labelled, the scale slots numbered in order.
     EXPECT_EQ(M().MensPos[1].Bez, QString::fromUtf8("Räumen"));
     EXPECT_EQ(M().MensPos[4].Nr, "2");
     EXPECT_EQ(M().Werte.Zeilen[5][1], "49.48");
