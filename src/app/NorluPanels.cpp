@@ -56,7 +56,13 @@
 // include: tool list, tool data, magazine panels
 
 // include: machine panel and teach-in panel, machine pages
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschWahl.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
 
+// include: fret-scale and guitar-neck panels
 #include "panels/generators/Container_Gitarrenhals.h"
 #include "panels/generators/Container_Mensur.h"
 
@@ -128,6 +134,10 @@ void Norlu::InitContClassCol()
     ZeichMensur = mZeich[9].get();
 
     // Teach-in panel (Container_TeachIn): created here, placed by the page switch.
+    ContTeachIn = new Container_TeachIn(this);
+    ContTeachIn->hide();
+    ContTeachIn->Event_Opening();
+    Container_TeachIn::HakenInstallieren();
 
     ContMenu = new Container_Menu(this);
     ContMenu->move(0, 0);
@@ -168,6 +178,10 @@ void Norlu::InitContClassCol()
     // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
 
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
+    ContMaschine = new Container_Maschine(Seite(5));
+    ContMaschine->move(0, 0);
+    ContMaschine->HakenInstallieren();
+    ContMaschine->Event_Opening();
 
     // Page 3: milling panel (Container_Fraesen) at 0, 0, with PageFrsMenu; CanvTeil, CanvNutz, CanvTeach -> ZeichFrsTeil, ZeichFrsNutzen, ZeichFrsTeach.
     ContFraesen = new Container_Fraesen(Seite(3));
@@ -242,10 +256,16 @@ void Norlu::SpracheEinstellen()
         ContGitarrenhals->SpracheEinstellen();
 
     // Captions: Container_Maschine.
+    if (ContMaschine)
+        ContMaschine->SpracheEinstellen();
 
     // Captions: Container_MasDat.
+    if (ContMasDat)
+        ContMasDat->SpracheEinstellen();
 
     // Captions: Container_MaschEA.
+    if (ContMaschEA)
+        ContMaschEA->SpracheEinstellen();
 
     // Captions: Container_MaschPosit.
 
@@ -263,6 +283,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_Werkz.
 
     // Captions: Container_TeachIn.
+    if (ContTeachIn)
+        ContTeachIn->SpracheEinstellen();
 
     ButZurueck->SetCaption(SprachText(QString::fromUtf8("Zurück"), "Back"));
     ButFehler->SetCaption(SprachText("Fehler", "Error"));
@@ -279,6 +301,8 @@ void Norlu::PanelsZentrieren()
     // Centred: Container_Werkz.
 
     // Centred: Container_Maschine.
+    if (ContMaschine)
+        ContainerZentrieren(ContMaschine);
 
     // Centred: Container_Mensur.
     if (ContMensur)

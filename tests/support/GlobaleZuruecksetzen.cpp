@@ -61,12 +61,16 @@
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
 #include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
 #include "panels/generators/Container_Gitarrenhals.h"
 #include "panels/generators/Container_Mensur.h"
-#include "panels/generators/ClassMensur.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
+#include "panels/machine/MaschTexte.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
+#include "platform/SerielleGeraete.h"
 #include "platform/Tastatur.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
@@ -128,6 +132,9 @@ void SeamsZuruecksetzen()
     if (ScriptDialoge::Aktiv())
         ScriptDialoge::Aktiv()->Leeren();
     TastaturLoslassen();
+    // Tests behave as when a window of the program has the keyboard.
+    ProgrammAktivSetzen(1);
+    SerielleGeraeteSetzen({});
 }
 
 // The driver first: it lets go of the link and the poll hook.
@@ -234,6 +241,13 @@ void OberflaecheZuruecksetzen()
     ContFraesen = nullptr;
     ContMensur = nullptr;
     ContGitarrenhals = nullptr;
+    ContMaschine = nullptr;
+    ContTeachIn = nullptr;
+    AktTasteNr = -1;
+    AktTasteBef.clear();
+    WdhZeit = 0;
+    PosAnzZaehler = 0;
+    LetztPosX = LetztPosY = 0;
     DialogEltern = nullptr;
     delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
@@ -268,4 +282,10 @@ void GlobaleZuruecksetzen()
     SprachTexteSetzen();
     TxtSpindelEingeschaltet.clear();
     TxtLaserEingeschaltet.clear();
+    TxtEingPolaritaet = QStringList(3);
+    TxtAchseXY = QStringList(2);
+    TxtRichtung = QStringList(2);
+    TxtGeschwindigkeiten = QStringList(4);
+    TxtSchrittweiten.clear();
+    TxtPulsInvert = QStringList(2);
 }
