@@ -4,6 +4,7 @@
 
 #include "panels/generators/Container_Gitarrenhals.h"
 
+#include "app/MenuPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/EingabeFeld.h"
@@ -315,5 +316,9 @@ void Container_Gitarrenhals::HakenInstallieren()
     h.MatAnpassenNeu = [ich] {
         if (ich)
             ich->CanvMatAnpassen()->Invalidate();
+    };
+    MenuPanels.GitHalsEinstellungAnzeigen = [ich] {
+        if (ich && GenGitHals)
+            GenGitHals->EinstellungAnzeigen();
     };
 }
