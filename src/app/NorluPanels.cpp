@@ -38,6 +38,7 @@
 
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/Container_Projekt.h"
 
@@ -236,6 +237,9 @@ void Norlu::InitContClassCol()
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
 
     // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
+    ContGrafik = new Container_Grafik(ContBearb->PagePfad()->widget(2));
+    ContGrafik->move(0, 0);
+    ContGrafik->HakenInstallieren();
 
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 

@@ -16,6 +16,7 @@
 #include "drawing/ZeichPanels.h"
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/ReiterBlock.h"
@@ -112,6 +113,8 @@ void Container_Bearb::SetButGruppeWahlCap(const QString &s)
 {
     if (ContDaten)
         ContDaten->ButGruppeWahl->SetCaption(s);
+    if (ContGrafik)
+        ContGrafik->ButGruppeWahl->SetCaption(s);
     UiRuf(BearbPanels.KonturGruppeWahlCap, s);
 }
 
@@ -159,6 +162,8 @@ void Container_Bearb::SpracheEinstellen()
     if (ContDaten)
         ContDaten->SpracheEinstellen();
     // Captions: Container_Kontur.
+    if (ContGrafik)
+        ContGrafik->SpracheEinstellen();
     // Captions: Container_Sortieren.
     // Captions: Container_Kopieren.
 }

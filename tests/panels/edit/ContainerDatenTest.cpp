@@ -10,6 +10,7 @@
 #include "common/ZahlText.h"
 #include "drawing/Grafik.h"
 #include "drawing/ZeichPanels.h"
+#include "import/ImportPanels.h"
 #include "model/PfadDatenEingabe.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/edit/Container_Daten.h"
@@ -252,4 +253,31 @@ TEST_F(DatenSeite, KeysRingThroughTheFields)
     QTest::keyClick(ContDaten->TextDat(5), Qt::Key_Return);
     EXPECT_EQ(P().mWkzSchlichtZ, vorher + 200);
     EXPECT_TRUE(ContDaten->TextDat(5)->hasFocus());
+}
+
+TEST_F(DatenSeite, ToolCopyAndChangeButtonsHandOver)
+{
+    // The tool page is another panel's: its entries are recorded here.
+    std::vector<std::pair<const char *, int32_t>> rufe;
+    ImportPanels.IndexButMenu = [&](int32_t s) { rufe.push_back({"Seite", s}); };
+    ImportPanels.WkzUebernehmenModus = [&](int32_t m) { rufe.push_back({"Modus", m}); };
+    ImportPanels.WkzAuswahl = [&](int32_t w) { rufe.push_back({"Wkz", w}); };
+    const int32_t wkz = P().WkzNr();
+    Klick(ContDaten->CButWkzAuswahl());
+    EXPECT_EQ(ContDaten->AltDat, wkz);
+    ASSERT_EQ(rufe.size(), 3u);
+    EXPECT_EQ(rufe[0].second, 4);
+    EXPECT_EQ(rufe[1].second, 1);
+    EXPECT_EQ(rufe[2].second, wkz);
+
+    int32_t geoeffnet = 0, autom = 0;
+    BearbPanels.KopOeffnen = [&] { ++geoeffnet; };
+    BearbPanels.KopAendernAutom = [&] { ++autom; };
+    ContDaten->ButAendern->SetEnabled(true);
+    Klick(ContDaten->CButAendern());
+    EXPECT_EQ(autom, 1);
+    EXPECT_FALSE(ContDaten->ButAendern->Enabled());
+    Klick(ContDaten->CButKopieren());
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(BearbSeite(), 6);
 }
