@@ -64,7 +64,9 @@
 #include "panels/milling/Container_FrsPosit.h"
 #include "panels/milling/Container_FrsWkz.h"
 
-// include: tool list, tool data, magazine panels
+#include "panels/tools/Container_Werkz.h"
+#include "panels/tools/Container_WkzDaten.h"
+#include "panels/tools/Container_WkzMagazin.h"
 
 // include: machine panel and teach-in panel, machine pages
 #include "panels/machine/Container_MasDat.h"
@@ -74,6 +76,8 @@
 #include "panels/machine/Container_TeachIn.h"
 
 // include: fret-scale and guitar-neck panels
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
 
 #include "help/HilfeZiele.h"
 #include "help/MsgHelp.h"
@@ -145,14 +149,34 @@ void Norlu::InitContClassCol()
     ContBearb->HakenInstallieren();
 
     // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
+    ContMensur = new Container_Mensur(Seite(8));
+    ContMensur->move(0, 0);
+    ZeichMensur->Canvas = ContMensur->CanvBrett();
+    ContMensur->HakenInstallieren();
+    ContMensur->Event_Opening();
 
     // Page 9: guitar-neck panel (Container_Gitarrenhals) at 0, 0; CanvQuerschnitt -> ZeichGhQuer, CanvNormal -> ZeichGhNormal.
+    ContGitarrenhals = new Container_Gitarrenhals(Seite(9));
+    ContGitarrenhals->move(0, 0);
+    ZeichGhQuer->Canvas = ContGitarrenhals->CanvQuerschnitt();
+    ZeichGhNormal->Canvas = ContGitarrenhals->CanvNormal();
+    ContGitarrenhals->HakenInstallieren();
+    ContGitarrenhals->Event_Opening();
 
     // Page 4: tool panel (Container_Werkz) at 0, 0, with its page panel PageWkz.
+    ContWerkz = new Container_Werkz(Seite(4));
+    ContWerkz->move(0, 0);
+    ContWerkz->HakenInstallieren();
 
     // PageWkz 0: tool data (Container_WkzDaten) at 0, 0.
+    ContWkzDaten = new Container_WkzDaten(ContWerkz->PageWkz->widget(0));
+    ContWkzDaten->move(0, 0);
+    ContWkzDaten->HakenInstallieren();
 
     // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
+    ContWkzMagazin = new Container_WkzMagazin(ContWerkz->PageWkz->widget(1));
+    ContWkzMagazin->move(0, 0);
+    ContWkzMagazin->HakenInstallieren();
 
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
     ContMaschine = new Container_Maschine(Seite(5));
@@ -268,6 +292,8 @@ void Norlu::SpracheEinstellen()
         ContFraesen->SpracheEinstellen();
 
     // Captions: Container_Gitarrenhals.
+    if (ContGitarrenhals)
+        ContGitarrenhals->SpracheEinstellen();
 
     // Captions: Container_Maschine.
     if (ContMaschine)
@@ -286,6 +312,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_MaschFrsMot.
 
     // Captions: Container_Mensur.
+    if (ContMensur)
+        ContMensur->SpracheEinstellen();
 
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
@@ -294,6 +322,8 @@ void Norlu::SpracheEinstellen()
         ContProjekt->SpracheEinstellen();
 
     // Captions: Container_Werkz.
+    if (ContWerkz)
+        ContWerkz->SpracheEinstellen();
 
     // Captions: Container_TeachIn.
     if (ContTeachIn)
@@ -312,14 +342,20 @@ void Norlu::PanelsZentrieren()
         ContainerZentrieren(ContDatei);
 
     // Centred: Container_Werkz.
+    if (ContWerkz)
+        ContainerZentrieren(ContWerkz);
 
     // Centred: Container_Maschine.
     if (ContMaschine)
         ContainerZentrieren(ContMaschine);
 
     // Centred: Container_Mensur.
+    if (ContMensur)
+        ContainerZentrieren(ContMensur);
 
     // Centred: Container_Gitarrenhals.
+    if (ContGitarrenhals)
+        ContainerZentrieren(ContGitarrenhals);
 }
 
 // After a resize, with a project: the copies panel, the drawing and the milling panel follow.

@@ -62,9 +62,16 @@
 #include "panels/edit/BearbPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
+#include "panels/tools/Container_Werkz.h"
+#include "panels/tools/Container_WkzDaten.h"
+#include "panels/tools/Container_WkzMagazin.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -191,6 +198,8 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    GenMensur.reset();
+    GenGitHals.reset();
     PfadNrAngezeigt = 0;
 }
 
@@ -237,6 +246,11 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContWerkz = nullptr;
+    ContWkzDaten = nullptr;
+    ContWkzMagazin = nullptr;
+    ContMensur = nullptr;
+    ContGitarrenhals = nullptr;
     ContMaschine = nullptr;
     ContTeachIn = nullptr;
     AktTasteNr = -1;

@@ -17,7 +17,6 @@
 #include "machine/run/FrsPanels.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/WkzPanels.h"
 #include "panels/milling/FrsForm.h"
 #include "panels/milling/FrsRegeln.h"
 #include "storage/MaschDateien.h"
@@ -76,7 +75,7 @@ Container_FrsWkz::Container_FrsWkz(QWidget *parent) : QWidget(parent)
     mCInfoWkzStart = FrsKnopf(this, "CInfoWkzStart", {6, 462, 113, 38}, InfoWkzStart, nullptr);
     mCInfoWkzStart->setAttribute(Qt::WA_TransparentForMouseEvents);
     InfoWkzStart->SetBackgroundColor(0xF8F8F8);
-    InfoWkzStart->SetVisible(false);
+    KnopfZeigen(*InfoWkzStart, false);
     mGrp->lower();
     mGrpWkz->lower();
 }
@@ -130,14 +129,11 @@ void Container_FrsWkz::SpracheEinstellen()
 
 void Container_FrsWkz::StartPauseWeiter(const StartPauseWeiterWerte &w)
 {
+    KnopfZeigen(*ButWkzStart, !w.EingangStart);
+    KnopfZeigen(*InfoWkzStart, w.EingangStart);
     if (w.EingangStart) {
         InfoWkzStart->SetCaption(w.InfoWkzStartCaption);
         InfoWkzStart->SetEnabled(w.InfoWkzStartEnabled);
-        InfoWkzStart->SetVisible(true);
-        ButWkzStart->SetVisible(false);
-    } else {
-        ButWkzStart->SetVisible(true);
-        InfoWkzStart->SetVisible(false);
     }
 }
 
@@ -218,7 +214,7 @@ bool Container_FrsWkz::TextWkzKor_KeyDown(int key, const QString &text)
         mTextWkzKor->setText(mGezeigt);
         FokusLoeschen();
         if (!WkzListe.empty() && WkzListe[0])
-            UiRuf(WkzPanels.DatenAnzeigen, *WkzListe[0]);
+            WkzListe[0]->DatenAnzeigen();
         return true;
     }
     return false;
@@ -232,7 +228,7 @@ void Container_FrsWkz::KorrekturUebernehmen(int32_t wert)
     FrsWkz->WkzAktivieren();
     if (ContFraesen)
         ContFraesen->PosAnzeigen();
-    UiRuf(WkzPanels.DatenAnzeigen, *FrsWkz);
+    FrsWkz->DatenAnzeigen();
     DatenAnzeigen();
     WkzKorSpeichern();
     if (ContFraesen)
