@@ -1,6 +1,5 @@
 #include "panels/edit/Container_Gruppe.h"
 
-#include "app/Container_Menu.h"
 #include "app/MenuPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
@@ -22,6 +21,7 @@
 #include "model/project/GruppeAendern.h"
 #include "model/project/PrjPanels.h"
 #include "panels/edit/Container_Sortieren.h"
+#include "panels/generators/SpezFkt.h"
 #include "platform/Dialoge.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
@@ -439,36 +439,7 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
 
 void Container_Gruppe::CButSpezWahl_MouseUp()
 {
-    if (!AktPrj)
-        return;
-    const int32_t spf = AktPrj->HatSpezFkt;
-    if (spf == 1 || spf == 2) {
-        if (ContMenu)
-            ContMenu->SetIndexButMenu(8);
-        UiRuf(PrjPanels.MensurDatenAnzeigen);
-        return;
-    }
-    if (spf == 3) {
-        if (ContMenu)
-            ContMenu->SetIndexButMenu(9);
-        UiRuf(PrjPanels.GitHalsDatenAnzeigen, false);
-        return;
-    }
-    // The generators' pages are not built yet: their entries stay shown but locked.
-    std::vector<MenuEintrag> menu;
-    for (int32_t k = 0; k < 3; ++k)
-        menu.push_back({TxtSonderPfad.value(k), k, false, k != 0, {}});
-    menu.push_back({SprachText("Gitarrenhals", "Guitar neck"), 3, false, true, {}});
-    const int32_t code = Dialoge().MenuWahl(menu, QCursor::pos());
-    if (code >= 0)
-        SpezialFktWahl(code);
-}
-
-void Container_Gruppe::SpezialFktWahl(int32_t code)
-{
-    // Only "Off" can be chosen while the generators are absent; it marks the project.
-    if (code == 0)
-        PrjGeaendert(true);
+    SpezFktButtonGedrueckt();
 }
 
 bool Container_Gruppe::GruppeFangen(int32_t x, int32_t y)

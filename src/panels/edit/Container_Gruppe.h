@@ -61,8 +61,8 @@ public:
     void CButGrpLoeschen_MouseUp();
     void CButSkalieren_MouseUp();
     void CButDrehen_MouseUp();
+    // The generator's page, or the special-function menu.
     void CButSpezWahl_MouseUp();
-    void SpezialFktWahl(int32_t code);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -265,7 +265,7 @@ TEST_F(GruppeSeite, DeletingTheGroupWithEveryPathLeavesNoCurrentPath)
     EXPECT_EQ(ContGruppe->TextGrpName()->text(), AktGrp->GrpName);
 }
 
-TEST_F(GruppeSeite, SpecialFunctionMenuOffersOnlyOffWhileTheGeneratorsAreAbsent)
+TEST_F(GruppeSeite, SpecialFunctionButtonOffersTheGenerators)
 {
     PrjGeaendert(false);
     D().MenuAntworten.enqueue(0);
@@ -273,9 +273,14 @@ TEST_F(GruppeSeite, SpecialFunctionMenuOffersOnlyOffWhileTheGeneratorsAreAbsent)
     ASSERT_EQ(D().MenuBaeume.size(), 1);
     const auto &m = D().MenuBaeume[0];
     ASSERT_EQ(m.size(), 4u);
-    EXPECT_FALSE(m[0].Gesperrt);
-    EXPECT_TRUE(m[1].Gesperrt && m[2].Gesperrt && m[3].Gesperrt);
-    EXPECT_EQ(m[3].Text, "Gitarrenhals");
-    EXPECT_TRUE(PrjGeaendert());
+    EXPECT_FALSE(m[1].Gesperrt || m[2].Gesperrt);
+    // A neck needs exactly two paths; the fixture has more.
+    EXPECT_TRUE(m[3].Gesperrt);
+    EXPECT_TRUE(PrjGeaendert()); // "Aus" only marks the project
     EXPECT_EQ(Prj().HatSpezFkt, 0);
+
+    D().MenuAntworten.enqueue(1);
+    Klick(ContGruppe->CButSpezWahl());
+    EXPECT_EQ(Prj().HatSpezFkt, 1);
+    EXPECT_EQ(ContGruppe->ButSpezWahl->Caption(), "Mensur");
 }
