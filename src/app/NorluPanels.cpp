@@ -56,6 +56,8 @@
 // include: tool list, tool data, magazine panels
 
 // include: machine panel and teach-in panel, machine pages
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 
@@ -246,8 +248,12 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_MaschEA.
 
     // Captions: Container_MaschPosit.
+    if (ContMaschPosit)
+        ContMaschPosit->SpracheEinstellen();
 
     // Captions: Container_MaschFrsMot.
+    if (ContMaschFrsMot)
+        ContMaschFrsMot->SpracheEinstellen();
 
     // Captions: Container_Mensur.
 

@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
@@ -325,6 +326,8 @@ void Container_MaschFrsMot::SpracheEinstellen()
     mListEing->item(0, 1)->setText(SprachText("Mot ist Ein", "Spindle is on"));
     mListEing->item(1, 1)->setText(SprachText("Drehzahl Ok", "Speed ok"));
     mGrpKorTyp->setTitle(SprachText("Werkzeug-Korrektur", "Tool compensation"));
+    // The wiring text comes from the machine panel's lists, just refilled.
+    DatenAnzeigen();
     if (CAktMot)
         CAktMot->DatenAnzeigen();
 }

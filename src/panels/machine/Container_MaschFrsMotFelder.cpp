@@ -29,6 +29,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -90,7 +91,7 @@ void Container_MaschFrsMot::CButMotorTyp_MouseUp(int32_t i)
 bool Container_MaschFrsMot::CIcoLaser_MouseDown()
 {
     FokusLoeschen();
-    if (!IcoLaser->Enabled() || !mCIcoLaser->isVisible())
+    if (!IcoLaser->Enabled() || mCIcoLaser->isHidden())
         return false;
     mLaserAn = true;
     if (const auto d = Drv)

@@ -14,6 +14,9 @@
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/MaschPanels.h"
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
 #include "platform/SerialLinkQt.h"
@@ -209,12 +212,24 @@ void Container_Maschine::Event_Opening()
     // Page 1: inputs and outputs page (Container_MaschEA) at 0, 10 into ContMaschEA.
 
     // Page 2: positions page (Container_MaschPosit) at 0, 0 into ContMaschPosit.
+    ContMaschPosit = new Container_MaschPosit(PageMaschSeite(2));
+    ContMaschPosit->move(0, 0);
+    ContMaschPosit->HakenInstallieren();
+    ContMaschPosit->Event_Opening();
 
     // Page 3: spindle, laser and saw page (Container_MaschFrsMot) at 0, 0 into ContMaschFrsMot.
+    ContMaschFrsMot = new Container_MaschFrsMot(PageMaschSeite(3));
+    ContMaschFrsMot->move(0, 0);
+    ContMaschFrsMot->HakenInstallieren();
+    ContMaschFrsMot->Event_Opening();
 
     // Page 4: machine selection page (Container_MaschWahl) at 0, 10 into ContMaschWahl.
 
     // Page 5: magazine page (Container_MaschMagazin) at 0, 10 into ContMaschMagazin.
+    ContMaschMagazin = new Container_MaschMagazin(PageMaschSeite(5));
+    ContMaschMagazin->move(0, 10);
+    ContMaschMagazin->HakenInstallieren();
+    ContMaschMagazin->Event_Opening();
 
     Seriell = mSerialConn;
     SetIndexButFreigabe(0);
@@ -244,6 +259,8 @@ void Container_Maschine::SpracheEinstellen()
         ContTeachIn->DatenAnzeigen();
     // Captions: machine selection page (Container_MaschWahl).
     // Captions: magazine page (Container_MaschMagazin).
+    if (ContMaschMagazin)
+        ContMaschMagazin->SpracheEinstellen();
 }
 
 void Container_Maschine::keyPressEvent(QKeyEvent *e)
