@@ -58,6 +58,9 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
 #include "panels/machine/Container_Maschine.h"
@@ -234,6 +237,9 @@ void OberflaecheZuruecksetzen()
     DateiImport = nullptr;
     ContFraesen = nullptr;
     ContMaschine = nullptr;
+    ContMaschPosit = nullptr;
+    ContMaschFrsMot = nullptr;
+    ContMaschMagazin = nullptr;
     ContTeachIn = nullptr;
     AktTasteNr = -1;
     AktTasteBef.clear();
@@ -279,4 +285,5 @@ void GlobaleZuruecksetzen()
     TxtRichtung = QStringList(2);
     TxtGeschwindigkeiten = QStringList(4);
     TxtSchrittweiten.clear();
+    TxtPulsInvert = QStringList(2);
 }
