@@ -27,6 +27,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "SeitenTestBasis.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,18 +47,12 @@ public:
     int32_t Gesendet = -1;
 };
 
-class FrsMotSeite : public ::testing::Test
+class FrsMotSeite : public SeitenTestBasis
 {
 protected:
     void SetUp() override
     {
-        AktMasch = TestMaschine();
-        MaschEing = std::make_shared<ClassEing>();
-        Panel = std::make_unique<Container_Maschine>();
-        ContMaschine = Panel.get();
-        Panel->HakenInstallieren();
-        Panel->Event_Opening();
-        Panel->SpracheEinstellen();
+        SeitenTestBasis::SetUp();
         ASSERT_TRUE(ContMaschFrsMot);
         Seite = ContMaschFrsMot.data();
         Seite->SpracheEinstellen();
@@ -68,11 +64,11 @@ protected:
     {
         Drv.reset();
         Verbunden = false;
-        Panel.reset();
+        SeitenTestBasis::TearDown();
     }
     void Verbinden()
     {
-        Drv = Treiber;
+        Drv = Motoren;
         Verbunden = true;
     }
     void Tippen(QLineEdit *t, const QString &text, const std::function<void()> &verlassen)
@@ -81,11 +77,9 @@ protected:
         verlassen();
     }
 
-    ScriptDialoge &Dialoge() { return *ScriptDialoge::Aktiv(); }
 
-    std::unique_ptr<Container_Maschine> Panel;
     Container_MaschFrsMot *Seite = nullptr;
-    std::shared_ptr<MotorDrv> Treiber = std::make_shared<MotorDrv>();
+    std::shared_ptr<MotorDrv> Motoren = std::make_shared<MotorDrv>();
 };
 
 TEST_F(FrsMotSeite, ChoosingAMotorShowsItAndSendsItOnceWhileConnected)
@@ -102,12 +96,12 @@ TEST_F(FrsMotSeite, ChoosingAMotorShowsItAndSendsItOnceWhileConnected)
     Verbinden();
     Seite->CButMotorTyp_MouseUp(1);
     Seite->CButMotorTyp_MouseUp(1);
-    EXPECT_EQ(Treiber->Aufrufe, QStringList({"FrsMotor 1"}));
+    EXPECT_EQ(Motoren->Aufrufe, QStringList({"FrsMotor 1"}));
     EXPECT_TRUE(Seite->CIcoLaser()->isHidden());
     // The driver forgot the motor (a reconnection): the same choice sends again.
-    Treiber->Gesendet = -1;
+    Motoren->Gesendet = -1;
     Seite->CButMotorTyp_MouseUp(1);
-    EXPECT_EQ(Treiber->Aufrufe.size(), 2);
+    EXPECT_EQ(Motoren->Aufrufe.size(), 2);
     // A value without a motor keeps the current one and marks no button.
     Seite->SetIndexButMotorTyp(7);
     EXPECT_EQ(Seite->CAktMot, AktMasch->CMotSaege);
@@ -118,7 +112,7 @@ TEST_F(FrsMotSeite, ChoosingAMotorShowsItAndSendsItOnceWhileConnected)
 TEST_F(FrsMotSeite, SpeedFieldsAreLimitedStoredAndSentWhileConnected)
 {
     Verbinden();
-    Treiber->Gesendet = 0;
+    Motoren->Gesendet = 0;
     Tippen(Seite->TextDrehzMaxUpm(), "24000", [&] { Seite->TextDrehzMaxUpm_FocusLost(); });
     Tippen(Seite->TextDrehzMinUpm(), "7900", [&] { Seite->TextDrehzMinUpm_FocusLost(); });
     EXPECT_EQ(AktMasch->CMotFrs->DrehzMaxUpm, 24000);
@@ -126,7 +120,7 @@ TEST_F(FrsMotSeite, SpeedFieldsAreLimitedStoredAndSentWhileConnected)
     EXPECT_EQ(Seite->TextDrehzMinProz()->text(), "33");
     EXPECT_EQ(Seite->SlideAusgDrehz->Value(), 32);
     EXPECT_TRUE(MaschGeaendert());
-    EXPECT_EQ(Treiber->Aufrufe, QStringList({"FrsMotor 0", "FrsMotor 0"}));
+    EXPECT_EQ(Motoren->Aufrufe, QStringList({"FrsMotor 0", "FrsMotor 0"}));
     // Letters read as no number: the floor of the range.
     Tippen(Seite->TextDrehzMaxUpm(), "abc", [&] { Seite->TextDrehzMaxUpm_FocusLost(); });
     EXPECT_EQ(AktMasch->CMotFrs->DrehzMaxUpm, 100);
@@ -170,7 +164,7 @@ TEST_F(FrsMotSeite, TestSwitchAndSliderSendTheSpeed)
     EXPECT_EQ(Seite->TextSlidDrehz(1)->text(), QString::number(p));
     EXPECT_EQ(Seite->TextSlidDrehz(0)->text(), QString::number(p * 240));
     EXPECT_EQ(Seite->ButFrsMotAusg[1]->BackgroundColor(), 0xFF8040u);
-    EXPECT_TRUE(Treiber->Aufrufe.isEmpty());
+    EXPECT_TRUE(Motoren->Aufrufe.isEmpty());
     Seite->CButFrsMotAusg_MouseUp(1);
     Seite->CSlideAusgDrehz_MouseDrag(x); // the same position: nothing
     Seite->CSlideAusgDrehz_MouseDrag(x + 4);
@@ -179,7 +173,7 @@ TEST_F(FrsMotSeite, TestSwitchAndSliderSendTheSpeed)
     Seite->SetIndexButFrsMotAusg(2); // the speed input fell: shows off, sends nothing
     EXPECT_EQ(Seite->IndexButFrsMotAusg(), 0);
     Seite->CButFrsMotAusg_MouseUp(0);
-    EXPECT_EQ(Treiber->Aufrufe, QStringList({"Drehzahl " + QString::number(p), "Drehzahl " + QString::number(q),
+    EXPECT_EQ(Motoren->Aufrufe, QStringList({"Drehzahl " + QString::number(p), "Drehzahl " + QString::number(q),
                                              "Drehzahl 0"}));
 }
 
@@ -187,7 +181,7 @@ TEST_F(FrsMotSeite, TheLaserGoesOffWheneverItsReleaseIsLost)
 {
     Verbinden();
     Seite->SetIndexButMotorTyp(2);
-    Treiber->Aufrufe.clear();
+    Motoren->Aufrufe.clear();
     Seite->CButFrsMotAusg_MouseUp(1);
     ASSERT_TRUE(Seite->IcoLaser->Enabled());
     struct Fall
@@ -205,18 +199,18 @@ TEST_F(FrsMotSeite, TheLaserGoesOffWheneverItsReleaseIsLost)
         SCOPED_TRACE(f.was);
         Seite->SetIndexButMotorTyp(2);
         Seite->SetIndexButFrsMotAusg(1);
-        Treiber->Aufrufe.clear();
+        Motoren->Aufrufe.clear();
         ASSERT_TRUE(Seite->CIcoLaser_MouseDown());
         f.verlieren();
-        EXPECT_EQ(Treiber->Aufrufe.filter("SendenOhneWarten"),
+        EXPECT_EQ(Motoren->Aufrufe.filter("SendenOhneWarten"),
                   QStringList({"SendenOhneWarten >E", "SendenOhneWarten >A"}));
         EXPECT_FALSE(Seite->LaserAn());
     }
     // A disabled icon fires nothing.
     Seite->SetIndexButFrsMotAusg(0);
-    Treiber->Aufrufe.clear();
+    Motoren->Aufrufe.clear();
     EXPECT_FALSE(Seite->CIcoLaser_MouseDown());
-    EXPECT_TRUE(Treiber->Aufrufe.filter("SendenOhneWarten").isEmpty());
+    EXPECT_TRUE(Motoren->Aufrufe.filter("SendenOhneWarten").isEmpty());
 }
 
 TEST_F(FrsMotSeite, StartModesAndWiringFromAHandEditedMachineShowWithoutRewriting)
@@ -256,12 +250,12 @@ TEST_F(FrsMotSeite, StartModeChoiceAndJumperCheckFollowTheController)
 
 TEST_F(FrsMotSeite, InputWiringChoiceUploadsAndMarksTheMachine)
 {
-    Drv = Treiber;
+    Drv = Motoren;
     Dialoge().MenuAntworten.enqueue(1);
     Seite->ListEing_Klick(0, 2);
     EXPECT_EQ(AktMasch->FktFrsMotIstEinSchalter, 1);
     EXPECT_EQ(Seite->ListEing()->item(0, 2)->text(), "Eingang invertiert");
-    EXPECT_TRUE(Treiber->Aufrufe.contains("ConfigUpload 0"));
+    EXPECT_TRUE(Motoren->Aufrufe.contains("ConfigUpload 0"));
     EXPECT_TRUE(MaschGeaendert());
     ASSERT_EQ(Dialoge().MenuBaeume.size(), 1);
     EXPECT_EQ(Dialoge().MenuBaeume[0].size(), 2u);

@@ -25,28 +25,24 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "SeitenTestBasis.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class PositSeite : public ::testing::Test
+class PositSeite : public SeitenTestBasis
 {
 protected:
     void SetUp() override
     {
-        AktMasch = TestMaschine();
-        Panel = std::make_unique<Container_Maschine>();
-        ContMaschine = Panel.get();
-        Panel->HakenInstallieren();
-        Panel->Event_Opening();
-        Panel->SpracheEinstellen();
+        SeitenTestBasis::SetUp();
         ASSERT_TRUE(ContMaschPosit);
         Seite = ContMaschPosit.data();
         Seite->SpracheEinstellen();
         AktMasch->DatenAnzeigen();
         MaschGeaendert(false);
     }
-    void TearDown() override { Panel.reset(); }
 
     // Types text into a field and leaves it.
     void Tippen(PositFeld f, int32_t i, const QString &text)
@@ -55,9 +51,7 @@ protected:
         Seite->Feld_FocusLost(f, i);
     }
 
-    ScriptDialoge &Dialoge() { return *ScriptDialoge::Aktiv(); }
 
-    std::unique_ptr<Container_Maschine> Panel;
     Container_MaschPosit *Seite = nullptr;
 };
 
