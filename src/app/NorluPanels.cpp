@@ -36,7 +36,9 @@
 // Panels, one include line each (later panels: replace your marker line).
 #include "panels/files/Container_Datei.h"
 
-// include: edit menu and project, path menu, path data, graphics panels
+#include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_PfadMenu.h"
+#include "panels/edit/Container_Projekt.h"
 
 // include: contour, copy, sorting, group panels
 
@@ -51,7 +53,11 @@
 
 #include "machine/run/Container_Fraesen.h"
 
-// include: milling set-up and run panels
+#include "panels/milling/Container_FrsAuswahl.h"
+#include "panels/milling/Container_FrsMenu.h"
+#include "panels/milling/Container_FrsNullp.h"
+#include "panels/milling/Container_FrsPosit.h"
+#include "panels/milling/Container_FrsWkz.h"
 
 // include: tool list, tool data, magazine panels
 
@@ -70,30 +76,6 @@
 #include "help/MsgHelp.h"
 
 #include <QStackedWidget>
-
-namespace {
-
-// Until the edit column (Container_Bearb) exists, the import colour panel
-// stands on the edit page where the column will stand, and the column's
-// selector shows it for page 4 alone. The column replaces this when it
-// installs its own selectors.
-void ImportSeiteOhneBearb()
-{
-    if (PanelSeiten.SetIndexBearbMenu)
-        return;
-    auto seite = std::make_shared<int32_t>(0);
-    auto zeigen = [seite](int32_t n) {
-        *seite = n;
-        if (ContImport)
-            ContImport->setVisible(n == 4);
-        AktFkt = n == 4 ? 26 : 0;
-    };
-    zeigen(0);
-    PanelSeiten.IndexBearbMenu = [seite] { return *seite; };
-    PanelSeiten.SetIndexBearbMenu = zeigen;
-}
-
-} // namespace
 
 QWidget *Norlu::Seite(int32_t n) const
 {
@@ -155,6 +137,9 @@ void Norlu::InitContClassCol()
     ZeichBearb->Canvas = ContZeich->CanvZeich();
 
     // Page 1: edit menu (Container_Bearb) at 0, 0, with its page panels PageBearb and PagePfad.
+    ContBearb = new Container_Bearb(Seite(1));
+    ContBearb->move(0, 0);
+    ContBearb->HakenInstallieren();
 
     // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
 
@@ -182,6 +167,26 @@ void Norlu::InitContClassCol()
     ContFraesen->Event_Opening();
 
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
+    ContFrsMenu = new Container_FrsMenu(ContFraesen->FrsMenuSeite(0));
+    ContFrsMenu->move(0, 0);
+    ContFrsMenu->HakenInstallieren();
+    ContFrsMenu->Event_Opening();
+    ContFrsWkz = new Container_FrsWkz(ContFraesen->FrsMenuSeite(1));
+    ContFrsWkz->move(0, 0);
+    ContFrsWkz->HakenInstallieren();
+    ContFrsWkz->Event_Opening();
+    ContFrsNullp = new Container_FrsNullp(ContFraesen->FrsMenuSeite(2));
+    ContFrsNullp->move(0, 0);
+    ContFrsNullp->HakenInstallieren();
+    ContFrsNullp->Event_Opening();
+    ContFrsPosit = new Container_FrsPosit(ContFraesen->FrsMenuSeite(3));
+    ContFrsPosit->move(0, 0);
+    ContFrsPosit->HakenInstallieren();
+    ContFrsPosit->Event_Opening();
+    ContFrsAuswahl = new Container_FrsAuswahl(ContFraesen->FrsMenuSeite(4));
+    ContFrsAuswahl->move(0, 0);
+    ContFrsAuswahl->HakenInstallieren();
+    ContFrsAuswahl->Event_Opening();
 
     // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
     ContNutzen = new Container_Nutzen(Seite(2));
@@ -195,6 +200,9 @@ void Norlu::InitContClassCol()
     ContNutzen->HakenInstallieren();
 
     // PageBearb 0: project panel (Container_Projekt) at 0, 3.
+    ContProjekt = new Container_Projekt(ContBearb->PageBearb()->widget(0));
+    ContProjekt->move(0, 3);
+    ContProjekt->HakenInstallieren();
 
     // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
 
@@ -205,10 +213,9 @@ void Norlu::InitContClassCol()
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
 
     // PageBearb 4: import colour panel (Container_Import) at 0, 0.
-    ContImport = new Container_Import(Seite(1));
+    ContImport = new Container_Import(ContBearb->PageBearb()->widget(4));
     ContImport->move(0, 0);
     ContImport->HakenInstallieren();
-    ImportSeiteOhneBearb();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
 
@@ -219,6 +226,9 @@ void Norlu::InitContClassCol()
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 
     // PageBearb 1: path menu (Container_PfadMenu) at 0, 0.
+    ContPfadMenu = new Container_PfadMenu(ContBearb->PageBearb()->widget(1));
+    ContPfadMenu->move(0, 0);
+    ContPfadMenu->HakenInstallieren();
 
     ZeichVorschau->Canvas = ContDatei->CanvVorschau();
     // The help icon can be dropped on every control of the panels made above.
@@ -229,9 +239,8 @@ void Norlu::SpracheEinstellen()
 {
     ContMenu->SpracheEinstellen();
 
-    // Captions: Container_Bearb.
-    if (ContImport)
-        ContImport->SpracheEinstellen();
+    if (ContBearb)
+        ContBearb->SpracheEinstellen();
 
     if (ContDatei)
         ContDatei->SpracheEinstellen();
@@ -267,7 +276,8 @@ void Norlu::SpracheEinstellen()
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
 
-    // Captions: Container_Projekt.
+    if (ContProjekt)
+        ContProjekt->SpracheEinstellen();
 
     // Captions: Container_Werkz.
 

@@ -40,6 +40,7 @@
 #include "machine/run/FrsZustand.h"
 #include "machine/run/GeneratorPanels.h"
 #include "machine/run/TeachInPanels.h"
+#include "model/PfadAnzeige.h"
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
@@ -58,11 +59,12 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/edit/BearbPanels.h"
+#include "panels/files/Container_Datei.h"
+#include "panels/files/DatenSicherung.h"
 #include "panels/machine/Container_MaschFrsMot.h"
 #include "panels/machine/Container_MaschMagazin.h"
 #include "panels/machine/Container_MaschPosit.h"
-#include "panels/files/Container_Datei.h"
-#include "panels/files/DatenSicherung.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
@@ -109,6 +111,7 @@ void HakenLoeschen()
     WkzDaten = {};
     PrjDaten = {};
     ImportPanels = {};
+    BearbPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
     FrsPanels = {};
     TeachInPanels = {};
@@ -191,6 +194,7 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    PfadNrAngezeigt = 0;
 }
 
 void DateienZuruecksetzen()

@@ -106,8 +106,12 @@ Container_MasDat::Container_MasDat(QWidget *parent) : QWidget(parent)
     mListDat->CellFocusLost = [this](int32_t, int32_t) { SetMasDatFokus(false); };
     mListDat->SelectionChanged = [this] { mListDat->clearSelection(); };
     mListDat->FocusReceived = [] { FokusLoeschen(); };
-    mListDat->MouseEnter = [this] { mListDat->setEnabled(MaschRiegelEingabe()); };
-    mListDat->MouseExit = [this] { mListDat->setEnabled(true); };
+    // The pointer never enables what an enabled machine disabled.
+    mListDat->MouseEnter = [this] {
+        if (mGrpEna)
+            mListDat->setEnabled(MaschRiegelEingabe());
+    };
+    mListDat->MouseExit = [this] { mListDat->setEnabled(mGrpEna); };
 
     mTextConfFehler = Feld(this, "TextConfFehler", -1, QRect(5, 439, 417, 22), 0xDDDDDD);
 
@@ -120,7 +124,7 @@ Container_MasDat::Container_MasDat(QWidget *parent) : QWidget(parent)
     mCButComWahl->setFocusPolicy(Qt::NoFocus);
     ButComWahl = std::make_unique<ClassStdButton>(mCButComWahl, this);
     ButComWahl->SetMenuStyle(1);
-    RiegelKnopfVerbinden(*ButComWahl, [this] { CButComWahl_MouseUp(); });
+    RiegelKnopfVerbinden(*ButComWahl, [this] { CButComWahl_MouseUp(); }, [this] { return mGrpEna; });
 
     mGrpMaschDat[1] = new QGroupBox("Steuerung", this);
     ControlBenennen(mGrpMaschDat[1], "GrpMaschDat", 1);
@@ -243,7 +247,7 @@ void Container_MasDat::HakenInstallieren()
     MaschUI.ButComWahlEnabled = [ich](bool an) {
         if (!ich)
             return;
-        ich->ButComWahl->SetEnabled(an);
+        ich->ButComWahl->SetEnabled(an && ich->mGrpEna);
         ich->mCButComWahl->repaint();
     };
     MaschUI.TextConfFehler = [ich](const QString &text) {
@@ -265,6 +269,7 @@ void Container_MasDat::HakenInstallieren()
 
 void Container_MasDat::SetGrpMaschDatEna(bool an)
 {
+    mGrpEna = an;
     for (QGroupBox *g : mGrpMaschDat)
         g->setEnabled(an);
     ButComWahl->SetEnabled(an);

@@ -90,6 +90,7 @@ private:
     int32_t mListRow = 0;
     QString mTextOrig;
     bool mMasDatFokus = false;
+    bool mGrpEna = true;
 };
 
 inline QPointer<Container_MasDat> ContMasDat;

@@ -132,7 +132,8 @@ Container_MaschEA::Container_MaschEA(QWidget *parent) : QWidget(parent)
     mCButInvPls->setFocusPolicy(Qt::NoFocus);
     ButInvPls = std::make_unique<ClassStdButton>(mCButInvPls, this);
     ButInvPls->SetMenuStyle(1);
-    RiegelKnopfVerbinden(*ButInvPls, [this] { CButInvPls_MouseUp(); });
+    // An enabled machine keeps the polarity button off whatever the pointer does.
+    RiegelKnopfVerbinden(*ButInvPls, [this] { CButInvPls_MouseUp(); }, [this] { return mGrpEna; });
 }
 
 Container_MaschEA::~Container_MaschEA() = default;
@@ -200,6 +201,7 @@ void Container_MaschEA::HakenInstallieren()
 
 void Container_MaschEA::SetGrpEna(bool an)
 {
+    mGrpEna = an;
     mGrpEA[0]->setEnabled(an);
     ButInvPls->SetEnabled(an);
 }

@@ -62,6 +62,7 @@ private:
     ClassListe *mListEing = nullptr;
     ClassListe *mListAusg = nullptr;
     ClassCanvas *mCButInvPls = nullptr;
+    bool mGrpEna = true;
 };
 
 inline QPointer<Container_MaschEA> ContMaschEA;

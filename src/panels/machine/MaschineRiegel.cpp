@@ -66,21 +66,23 @@ void Container_Maschine::ThreadRiegel_UserInterfaceUpdate(const std::vector<Dict
         IcoRiegel->SetValue(mRiegelEingabe);
 }
 
-void RiegelKnopfVerbinden(ClassStdButton &knopf, std::function<void()> aktion)
+void RiegelKnopfVerbinden(ClassStdButton &knopf, std::function<void()> aktion, std::function<bool()> frei)
 {
     StdButtonVerbinden(knopf, std::move(aktion));
     ClassCanvas *c = knopf.Canvas;
     if (!c)
         return;
     ClassStdButton *b = &knopf;
-    c->MouseEnter = [b] {
+    c->MouseEnter = [b, frei] {
+        if (frei && !frei())
+            return;
         if (MaschRiegelEingabe())
             b->SetMouseOver(true);
         else
             b->SetEnabled(false);
     };
-    c->MouseExit = [b] {
-        b->SetEnabled(true);
+    c->MouseExit = [b, frei] {
+        b->SetEnabled(!frei || frei());
         b->SetMouseOver(false);
     };
 }
