@@ -37,6 +37,8 @@
 #include "panels/files/Container_Datei.h"
 
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/Container_Projekt.h"
 
@@ -218,10 +220,15 @@ void Norlu::InitContClassCol()
     ContImport->HakenInstallieren();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
+    ContDaten = new Container_Daten(ContBearb->PagePfad()->widget(0));
+    ContDaten->move(0, 0);
 
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
 
     // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
+    ContGrafik = new Container_Grafik(ContBearb->PagePfad()->widget(2));
+    ContGrafik->move(0, 0);
+    ContGrafik->HakenInstallieren();
 
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 
