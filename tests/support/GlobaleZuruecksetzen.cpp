@@ -62,6 +62,10 @@
 #include "panels/edit/BearbPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
 #include "panels/machine/Container_MaschFrsMot.h"
 #include "panels/machine/Container_MaschMagazin.h"
 #include "panels/machine/Container_MaschPosit.h"
@@ -194,6 +198,8 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    GenMensur.reset();
+    GenGitHals.reset();
     PfadNrAngezeigt = 0;
 }
 
@@ -240,6 +246,8 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContMensur = nullptr;
+    ContGitarrenhals = nullptr;
     ContMaschine = nullptr;
     ContMaschPosit = nullptr;
     ContMaschFrsMot = nullptr;
