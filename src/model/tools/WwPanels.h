@@ -14,7 +14,5 @@ struct WwPanelHaken
     std::function<void(int32_t)> StatAuswahlSetzen;
     std::function<void()> ListenNeuZeichnen;    // ListStatBut, ListStatDat, ListWkz
     std::function<void()> TesteProjekt;         // AktPrj.TesteProjekt
-    std::function<void()> WkzMagazinInitListe;  // Container_WkzMagazin.InitListe
-    std::function<void(bool)> WkzMenuMagazin;   // Enabled of the tool panel's ButWkzMenu(1)
 };
 inline WwPanelHaken WwPanels;

@@ -2,7 +2,6 @@
 
 #include "panels/machine/Container_MaschMagazin.h"
 
-#include "app/PanelSeiten.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassSkizze.h"
 #include "common/ClassStdButton.h"
@@ -21,6 +20,8 @@
 #include "model/tools/WwPanels.h"
 #include "panels/machine/Container_MaschMagazinWerte.h"
 #include "panels/machine/MaschSeitenFeld.h"
+#include "panels/tools/Container_WkzMagazin.h"
+#include "panels/tools/Container_Werkz.h"
 #include "platform/Dialoge.h"
 #include "storage/Geaendert.h"
 
@@ -50,8 +51,15 @@ void TextFarbe(QLabel *l, uint32_t farbe)
 }
 
 // The tool panel's magazine page button: 0 off (and the panel on its data
-// page), 1 on; the tool panel may not exist yet.
-void WkzMenuSetzen(int32_t w);
+// page), 1 on.
+void WkzMenuSetzen(int32_t w)
+{
+    if (!ContWerkz)
+        return;
+    ContWerkz->ButWkzMenu[1]->SetEnabled(w == 1);
+    if (w == 0)
+        ContWerkz->SetIndexButWkzMenu(0);
+}
 
 } // namespace
 
@@ -328,7 +336,8 @@ void Container_MaschMagazin::CButAnzStat_MouseUp()
     if (n < 1 || !WkzWechsler || n == ww.AnzStationen)
         return;
     ww.StationenSetzen(n);
-    UiRuf(WwPanels.WkzMagazinInitListe);
+    if (ContWkzMagazin)
+        ContWkzMagazin->InitListe();
     DatenAnzeigen();
     MaschGeaendert(true);
     if (AktPrj)
@@ -384,14 +393,3 @@ void Container_MaschMagazin::Teach_MouseUp(int32_t satz, int32_t i)
     }
     mTeachLaeuft = false;
 }
-
-namespace {
-
-void WkzMenuSetzen(int32_t w)
-{
-    UiRuf(WwPanels.WkzMenuMagazin, w == 1);
-    if (w == 0)
-        UiRuf(PanelSeiten.SetIndexButWkzMenu, 0);
-}
-
-} // namespace

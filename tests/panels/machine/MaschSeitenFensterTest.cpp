@@ -11,6 +11,8 @@
 #include "common/ClassStdButton.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/tools/ClassWkzWechsler.h"
+#include "panels/tools/Container_Werkz.h"
 #include "support/NorluFenster.h"
 
 #include <QLineEdit>
@@ -49,6 +51,16 @@ TEST(MaschSeitenFenster, PageButtonsShowThePositionsSpindleAndMagazinePages)
     EXPECT_EQ(ContMaschFrsMot->CAktMot->MotNr, 0);
     EXPECT_EQ(ContMaschFrsMot->ButMotorTyp[0]->Caption(), "Spindel");
     EXPECT_EQ(ContMaschFrsMot->TextDrehzMaxUpm()->text(), QString::number(AktMasch->CMotFrs->DrehzMaxUpm));
+
+    // The magazine type switches the tool panel's magazine page button.
+    ASSERT_TRUE(ContWerkz);
+    WkzWechsler->Typ = 1;
+    WkzWechsler->DatenAnzeigen();
+    EXPECT_TRUE(ContWerkz->ButWkzMenu[1]->Enabled());
+    WkzWechsler->Typ = 0;
+    WkzWechsler->DatenAnzeigen();
+    EXPECT_FALSE(ContWerkz->ButWkzMenu[1]->Enabled());
+    EXPECT_EQ(ContWerkz->ButWkzMenu[0]->BackgroundColor(), FarbeGewaehlt);
 }
 
 } // namespace
