@@ -86,6 +86,10 @@ void Container_Werkz::FormBauen()
 
     ListMenu = FormPlatz(new ClassListe(8, p), p, "ListMenu", -1, 4, 5, 344, 22);
     ListMenu->SpaltenBreiten("31,23,30,27,80,64,45");
+    // The last column takes the rest, set here: a header stretched while its
+    // page is hidden keeps Qt's default width.
+    ListMenu->horizontalHeader()->setStretchLastSection(false);
+    ListMenu->setColumnWidth(7, 344 - 300 - 2);
     ListMenu->KopfZeile(true);
     ListMenu->horizontalHeader()->setFixedHeight(ZeilenHoehe);
     ListMenu->setFocusPolicy(Qt::NoFocus);
@@ -178,6 +182,7 @@ void Container_Werkz::Event_Opening()
     ListMenu->move(ListMenu->x(), 8);
     for (int32_t c = 0; c <= 6; ++c)
         ListMenu->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+    ListMenu->horizontalHeaderItem(7)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // ListWkz: one row per tool; these are the only rows it ever gets.
     ListWkz->ZeilenLoeschen();
