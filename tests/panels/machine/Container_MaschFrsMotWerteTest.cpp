@@ -66,8 +66,9 @@ TEST(MaschFrsMotWerte, OffsetAndFocalPoint)
         SCOPED_TRACE(f.getippt);
         const LaserEingabe e = LaserPunktWerten(f.gespeichert, f.getippt);
         EXPECT_EQ(e.Speichern, f.speichern);
-        if (f.speichern)
+        if (f.speichern) {
             EXPECT_EQ(e.Wert, f.wert);
+        }
     }
 }
 

@@ -142,8 +142,9 @@ TEST_F(MagWerte, SpacingEntries)
         SCOPED_TRACE(f.text);
         const MagAbstand a = MagAbstandWerten(f.gespeichert, f.text, f.getippt);
         EXPECT_EQ(a.Speichern, f.speichern);
-        if (f.speichern)
+        if (f.speichern) {
             EXPECT_EQ(a.Wert, f.wert);
+        }
     }
 }
 
