@@ -45,6 +45,7 @@
 // include: contour, copy, sorting, group panels
 #include "panels/edit/Container_Gruppe.h"
 #include "panels/edit/Container_Kontur.h"
+#include "panels/edit/Container_Kopieren.h"
 #include "panels/edit/Container_Sortieren.h"
 
 // include: text and text tools panels
@@ -243,6 +244,9 @@ void Norlu::InitContClassCol()
     // PageText 0 and 1: Container_TextDaten, Container_TextWkz at 0, 0.
 
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
+    ContKopieren = new Container_Kopieren(ContBearb->PageBearb()->widget(6));
+    ContKopieren->move(0, 0);
+    ContKopieren->HakenInstallieren();
 
     // PageBearb 4: import colour panel (Container_Import) at 0, 0.
     ContImport = new Container_Import(ContBearb->PageBearb()->widget(4));

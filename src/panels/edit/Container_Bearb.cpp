@@ -19,6 +19,7 @@
 #include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_Gruppe.h"
 #include "panels/edit/Container_Kontur.h"
+#include "panels/edit/Container_Kopieren.h"
 #include "panels/edit/Container_Sortieren.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
@@ -175,6 +176,8 @@ void Container_Bearb::SpracheEinstellen()
     if (ContSortieren)
         ContSortieren->SpracheEinstellen();
     // Captions: Container_Kopieren.
+    if (ContKopieren)
+        ContKopieren->SpracheEinstellen();
 }
 
 void Container_Bearb::CButBearbMenu_MouseUp(int32_t i)
