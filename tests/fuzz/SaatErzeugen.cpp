@@ -25,6 +25,7 @@
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
+#include "storage/EinstKopieren.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 #include "storage/MaschDateien.h"
@@ -243,6 +244,16 @@ void Einstellungsdateien()
     BackupPfad = "/home/werkstatt/Sicherung/";
     EinstellungenSpeichern(true);
     DateiAblegen("Einstellungen", "geaendert.dat", PfadDat + "Einstellungen.dat");
+
+    // The copy page's block with switches on, place 13 among them.
+    FuzzZuruecksetzen();
+    static KopChkListe kop;
+    kop = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
+    EinstBlockKopieren.Erstellen = [] { KopBlockErstellen(kop); };
+    Einst.KpT = 1;
+    Einst.KpG = true;
+    EinstellungenSpeichern(true);
+    DateiAblegen("Einstellungen", "kopieren.dat", PfadDat + "Einstellungen.dat");
 }
 
 void Maschinendateien()

@@ -4,7 +4,6 @@
 #include "common/ClassStdButton.h"
 #include "common/ControlName.h"
 #include "common/ControlSchrift.h"
-#include "common/Dict.h"
 #include "common/Sprache.h"
 #include "common/ZahlText.h"
 #include "drawing/Container_Zeich.h"
@@ -17,7 +16,7 @@
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_Daten.h"
 #include "platform/Dialoge.h"
-#include "storage/DatenDicts.h"
+#include "storage/EinstKopieren.h"
 #include "storage/EinstStruct.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
@@ -318,18 +317,12 @@ void Container_Kopieren::CButAuswahl_MouseUp()
 
 void Container_Kopieren::DictErstellen() const
 {
-    DictEinst.Set("Kopie_Anf", "---");
-    DictEinst.Set("Kop", KopText(KopChk));
-    DictEinst.Set("KpT", Einst.KpT);
-    DictEinst.Set("KpG", Einst.KpG ? 1 : 0);
-    DictEinst.Set("Kopie_End", "---");
+    KopBlockErstellen(KopChk);
 }
 
 void Container_Kopieren::DictAuslesen()
 {
-    Einst.KpT = KpTLesen(DictEinst.Int("KpT", 0));
-    Einst.KpG = DictEinst.Int("KpG", 0) != 0;
-    KopLesen(DictEinst.Value("Kop"), KopChk);
+    KopBlockAuslesen(KopChk);
 }
 
 void Container_Kopieren::HakenInstallieren()
