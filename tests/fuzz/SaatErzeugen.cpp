@@ -16,6 +16,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/WkzDatenAnbinden.h"
+#include "panels/files/DateiBlock.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
@@ -156,6 +157,27 @@ void Einstellungsdateien()
     DateiAblegen("Einstellungen", "geaendert.dat", PfadDat + "Einstellungen.dat");
 }
 
+// Settings files with the file panel's block: a list with the import
+// safeguard set, and the same written by the other platform's build.
+void Dateibloecke()
+{
+    FuzzZuruecksetzen();
+    DateiBlockWerte w;
+    w.Col1Width = 60;
+    w.PfadImport = "\\NU5\\Import/";
+    w.PfadProjekt = "/home/werkstatt/PRJ/";
+    w.SPo = 5;
+    w.ImportSicherung = 1;
+    w.Zeilen = {{"\\Norlu\\PRJ\\", "Halter"}, {"/home/werkstatt/PRJ/", "Teil.v2"}, {"/tmp/", "Schild.alt"}};
+    EinstBlockDatei.Erstellen = [&] { DateiBlockSchreiben(DictEinst, w); };
+    EinstellungenSpeichern(true);
+    DateiAblegen("DateiBlock", "liste.dat", PfadDat + "Einstellungen.dat");
+    QByteArray andere = FuzzDateiInhalt(PfadDat + "Einstellungen.dat");
+    andere.replace("OS_:L", "OS_:W");
+    Ablegen("DateiBlock", "andere.dat", andere);
+    EinstBlockDatei = {};
+}
+
 void Maschinendateien()
 {
     FuzzZuruecksetzen();
@@ -244,6 +266,7 @@ int main(int argc, char **argv)
     Datendateien();
     Projekte();
     Einstellungsdateien();
+    Dateibloecke();
     Maschinendateien();
     Fonts();
     Controllerzeilen();
