@@ -1,17 +1,17 @@
-// An imported drawing in the real main window: the edit page shows the colour
-// panel, locks the copies page until the colours are applied, and gives the
-// paths their tools when the user applies them.
+// A drawing imported through the file page of the real main window: the edit
+// page shows the colour panel, the copies page stays locked until the colours
+// are applied, and applying them gives the paths their tools.
 
 #include "support/NorluFenster.h"
 
 #include "app/Container_Menu.h"
 #include "app/PanelSeiten.h"
+#include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "drawing/Container_Zeich.h"
-#include "import/DateiImportieren.h"
 #include "import/FarbTab.h"
-#include "import/ImportPanels.h"
 #include "model/ClassPfad.h"
+#include "model/project/ClassGruppe.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
 #include "model/project/ClassPrj.h"
@@ -20,6 +20,7 @@
 #include "support/ScriptDialoge.h"
 #include "support/TestDateien.h"
 
+#include <QFile>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -53,10 +54,12 @@ TEST(ImportFenster, TheEditPageShowsTheColoursUntilTheyAreApplied)
     ImpFarbTab.front().ITy = 1;
     const QString quelle = f.ProgOrdner() + "../Zeichnung.dxf";
     DateiSchreiben(quelle, ZweiQuadrate());
-    if (!ImportPanels.DateiEinsort)
-        ImportPanels.DateiEinsort = [](QString o, QString n, bool a) { ContDatei->DateiEinsort(o, n, a); };
-    ASSERT_TRUE(DateiImportieren(quelle));
+    ScriptDialoge::Aktiv()->DateiAntworten.enqueue({quelle});
+    KlickAuf(ContDatei->CButImportieren());
+    ASSERT_EQ(AktPrj->LastPfad(), 1);
     EXPECT_EQ(AktPrj->ImportFormat, 1);
+    EXPECT_EQ(AktPrj->ClsGrp.front()->GrpName, "Zeichnung");
+    EXPECT_TRUE(QFile::exists(f.PrjOrdner() + "Zeichnung.Norlu"));
 
     f.MenuKlicken(1);
     EXPECT_TRUE(ContImport->isVisible());
