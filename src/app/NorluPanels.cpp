@@ -56,6 +56,8 @@
 // include: tool list, tool data, magazine panels
 
 // include: machine panel and teach-in panel, machine pages
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
 
 // include: fret-scale and guitar-neck panels
 
@@ -127,6 +129,10 @@ void Norlu::InitContClassCol()
     ZeichMensur = mZeich[9].get();
 
     // Teach-in panel (Container_TeachIn): created here, placed by the page switch.
+    ContTeachIn = new Container_TeachIn(this);
+    ContTeachIn->hide();
+    ContTeachIn->Event_Opening();
+    Container_TeachIn::HakenInstallieren();
 
     ContMenu = new Container_Menu(this);
     ContMenu->move(0, 0);
@@ -156,6 +162,10 @@ void Norlu::InitContClassCol()
     // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
 
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
+    ContMaschine = new Container_Maschine(Seite(5));
+    ContMaschine->move(0, 0);
+    ContMaschine->HakenInstallieren();
+    ContMaschine->Event_Opening();
 
     // Page 3: milling panel (Container_Fraesen) at 0, 0, with PageFrsMenu; CanvTeil, CanvNutz, CanvTeach -> ZeichFrsTeil, ZeichFrsNutzen, ZeichFrsTeach.
     ContFraesen = new Container_Fraesen(Seite(3));
@@ -228,6 +238,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_Gitarrenhals.
 
     // Captions: Container_Maschine.
+    if (ContMaschine)
+        ContMaschine->SpracheEinstellen();
 
     // Captions: Container_MasDat.
 
@@ -247,6 +259,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_Werkz.
 
     // Captions: Container_TeachIn.
+    if (ContTeachIn)
+        ContTeachIn->SpracheEinstellen();
 
     ButZurueck->SetCaption(SprachText(QString::fromUtf8("Zurück"), "Back"));
     ButFehler->SetCaption(SprachText("Fehler", "Error"));
@@ -263,6 +277,8 @@ void Norlu::PanelsZentrieren()
     // Centred: Container_Werkz.
 
     // Centred: Container_Maschine.
+    if (ContMaschine)
+        ContainerZentrieren(ContMaschine);
 
     // Centred: Container_Mensur.
 

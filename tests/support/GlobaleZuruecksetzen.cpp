@@ -60,9 +60,13 @@
 #include "model/tools/WwPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
+#include "panels/machine/MaschTexte.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
+#include "platform/SerielleGeraete.h"
 #include "platform/Tastatur.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
@@ -124,6 +128,9 @@ void SeamsZuruecksetzen()
     if (ScriptDialoge::Aktiv())
         ScriptDialoge::Aktiv()->Leeren();
     TastaturLoslassen();
+    // Tests behave as when a window of the program has the keyboard.
+    ProgrammAktivSetzen(1);
+    SerielleGeraeteSetzen({});
 }
 
 // The driver first: it lets go of the link and the poll hook.
@@ -226,6 +233,13 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContMaschine = nullptr;
+    ContTeachIn = nullptr;
+    AktTasteNr = -1;
+    AktTasteBef.clear();
+    WdhZeit = 0;
+    PosAnzZaehler = 0;
+    LetztPosX = LetztPosY = 0;
     DialogEltern = nullptr;
     delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
@@ -260,4 +274,9 @@ void GlobaleZuruecksetzen()
     SprachTexteSetzen();
     TxtSpindelEingeschaltet.clear();
     TxtLaserEingeschaltet.clear();
+    TxtEingPolaritaet = QStringList(3);
+    TxtAchseXY = QStringList(2);
+    TxtRichtung = QStringList(2);
+    TxtGeschwindigkeiten = QStringList(4);
+    TxtSchrittweiten.clear();
 }
