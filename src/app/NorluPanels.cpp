@@ -56,6 +56,9 @@
 // include: tool list, tool data, magazine panels
 
 // include: machine panel and teach-in panel, machine pages
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschWahl.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 
@@ -242,8 +245,12 @@ void Norlu::SpracheEinstellen()
         ContMaschine->SpracheEinstellen();
 
     // Captions: Container_MasDat.
+    if (ContMasDat)
+        ContMasDat->SpracheEinstellen();
 
     // Captions: Container_MaschEA.
+    if (ContMaschEA)
+        ContMaschEA->SpracheEinstellen();
 
     // Captions: Container_MaschPosit.
 

@@ -279,4 +279,5 @@ void GlobaleZuruecksetzen()
     TxtRichtung = QStringList(2);
     TxtGeschwindigkeiten = QStringList(4);
     TxtSchrittweiten.clear();
+    TxtPulsInvert = QStringList(2);
 }

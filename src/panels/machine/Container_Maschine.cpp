@@ -14,6 +14,9 @@
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/MaschPanels.h"
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschWahl.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
 #include "platform/SerialLinkQt.h"
@@ -205,14 +208,26 @@ void Container_Maschine::Event_Opening()
 
     // The machine pages, each embedded into its page of PageMasch.
     // Page 0: machine data page (Container_MasDat) at 0, 10 into ContMasDat.
+    ContMasDat = new Container_MasDat(PageMaschSeite(0));
+    ContMasDat->move(0, 10);
+    ContMasDat->HakenInstallieren();
+    ContMasDat->Event_Opening();
 
     // Page 1: inputs and outputs page (Container_MaschEA) at 0, 10 into ContMaschEA.
+    ContMaschEA = new Container_MaschEA(PageMaschSeite(1));
+    ContMaschEA->move(0, 10);
+    ContMaschEA->HakenInstallieren();
+    ContMaschEA->Event_Opening();
 
     // Page 2: positions page (Container_MaschPosit) at 0, 0 into ContMaschPosit.
 
     // Page 3: spindle, laser and saw page (Container_MaschFrsMot) at 0, 0 into ContMaschFrsMot.
 
     // Page 4: machine selection page (Container_MaschWahl) at 0, 10 into ContMaschWahl.
+    ContMaschWahl = new Container_MaschWahl(PageMaschSeite(4));
+    ContMaschWahl->move(0, 10);
+    ContMaschWahl->HakenInstallieren();
+    ContMaschWahl->Event_Opening();
 
     // Page 5: magazine page (Container_MaschMagazin) at 0, 10 into ContMaschMagazin.
 
@@ -243,6 +258,8 @@ void Container_Maschine::SpracheEinstellen()
     if (ContTeachIn)
         ContTeachIn->DatenAnzeigen();
     // Captions: machine selection page (Container_MaschWahl).
+    if (ContMaschWahl)
+        ContMaschWahl->SpracheEinstellen();
     // Captions: magazine page (Container_MaschMagazin).
 }
 

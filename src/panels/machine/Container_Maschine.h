@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ClassCanvas;
@@ -139,3 +140,9 @@ inline QPointer<Container_Maschine> ContMaschine;
 
 // The lock as the machine pages ask it; without the machine panel nothing is locked.
 bool MaschRiegelEingabe();
+// Wires a machine page's menu button: the pointer over it greys it while the
+// lock is closed (and blinks the lock), a press drops the keyboard focus, and
+// the release runs the action. frei, when given, is the state the page's
+// enabling gave the button: leaving it returns there, never beyond.
+void RiegelKnopfVerbinden(ClassStdButton &knopf, std::function<void()> aktion,
+                          std::function<bool()> frei = nullptr);

@@ -13,6 +13,7 @@ inline QStringList TxtAchseXY(2);           // saw axis 0 X, 1 Y
 inline QStringList TxtRichtung(2);          // saw direction 0 minus, 1 plus
 inline QStringList TxtGeschwindigkeiten(4); // jog speed 0..3
 inline QStringList TxtSchrittweiten;        // jog step 0..5 in millimetres
+inline QStringList TxtPulsInvert(2);        // step pulses 0 positive, 1 negative (inputs and outputs page)
 
 // The level cells of the input lists: 0 light grey, 1 light green; 2 is free.
 inline constexpr std::array<uint32_t, 3> EingFarben{0xC0C0C0, 0x80FF80, 0xF0F0F0};

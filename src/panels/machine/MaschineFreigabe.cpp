@@ -3,6 +3,7 @@
 
 #include "panels/machine/Container_Maschine.h"
 
+#include "common/ClassListe.h"
 #include "common/ClassStdButton.h"
 #include "common/Meldung.h"
 #include "common/Sprache.h"
@@ -10,9 +11,13 @@
 #include "machine/MaschZustand.h"
 #include "machine/PositionierSequenzen.h"
 #include "model/tools/MaschPanels.h"
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschWahl.h"
 #include "storage/AllesSpeichern.h"
 #include "storage/MaschDateien.h"
 
+#include <QGroupBox>
 #include <QStackedWidget>
 
 void Container_Maschine::SetIndexButFreigabe(int32_t wert)
@@ -42,8 +47,17 @@ void Container_Maschine::FreigabeAnwenden(bool e, [[maybe_unused]] bool r)
     // Positions page: the tool-retract group follows not e.
 
     // Machine data page: its groups follow not e.
+    if (ContMasDat)
+        ContMasDat->SetGrpMaschDatEna(!e);
     // Machine selection page: its group follows not e.
+    if (ContMaschWahl)
+        ContMaschWahl->SetGrpMaschWahlEna(!e);
     // Inputs and outputs page: the inputs follow not e, the outputs e.
+    if (ContMaschEA) {
+        ContMaschEA->SetGrpEna(!e);
+        ContMaschEA->GrpEA(1)->setEnabled(e);
+        ContMaschEA->ListAusg()->setEnabled(e);
+    }
 }
 
 void Container_Maschine::AusgaengeAus()
@@ -59,6 +73,8 @@ void Container_Maschine::AusgaengeAus()
             AusgZustand[size_t(i)] = 0;
     }
     // Inputs and outputs page: shows the outputs off.
+    if (ContMaschEA)
+        ContMaschEA->DatenAnzeigen();
 }
 
 void Container_Maschine::CButRefFahren_MouseUp(int32_t i)

@@ -4,6 +4,8 @@
 #include "panels/machine/Container_Maschine.h"
 
 #include "app/Start.h"
+#include "common/ClassCanvas.h"
+#include "common/ClassStdButton.h"
 #include "common/ClassStdIcon.h"
 #include "machine/MaschZustand.h"
 #include "storage/AllesSpeichern.h"
@@ -62,4 +64,25 @@ void Container_Maschine::ThreadRiegel_UserInterfaceUpdate(const std::vector<Dict
     // A blink ends on the lock's own picture, also when it opened meanwhile.
     if (!ThreadRiegel.Laeuft())
         IcoRiegel->SetValue(mRiegelEingabe);
+}
+
+void RiegelKnopfVerbinden(ClassStdButton &knopf, std::function<void()> aktion, std::function<bool()> frei)
+{
+    StdButtonVerbinden(knopf, std::move(aktion));
+    ClassCanvas *c = knopf.Canvas;
+    if (!c)
+        return;
+    ClassStdButton *b = &knopf;
+    c->MouseEnter = [b, frei] {
+        if (frei && !frei())
+            return;
+        if (MaschRiegelEingabe())
+            b->SetMouseOver(true);
+        else
+            b->SetEnabled(false);
+    };
+    c->MouseExit = [b, frei] {
+        b->SetEnabled(!frei || frei());
+        b->SetMouseOver(false);
+    };
 }

@@ -1,11 +1,15 @@
 // The machine page in the real window, reached through the main menu.
 
 #include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschWahl.h"
 #include "panels/machine/Container_TeachIn.h"
 
 #include "app/Norlu.h"
 #include "app/PageMenu.h"
 #include "common/ClassCanvas.h"
+#include "common/ClassListe.h"
 #include "common/ClassStdButton.h"
 #include "machine/MaschZustand.h"
 #include "support/NorluFenster.h"
@@ -54,6 +58,39 @@ TEST(MaschineFenster, MachinePageShowsThePanelWithANewJogPanel)
     f.MenuKlicken(0);
     EXPECT_FALSE(Freigabe);
     EXPECT_FALSE(ContTeachIn->TimerKeyTeach()->isActive());
+}
+
+TEST(MaschineFenster, MenuButtonsShowTheDataInputsOutputsAndSelectionPages)
+{
+    NorluFenster::Vorgaben v;
+    v.Maschinen = {0, 2};
+    NorluFenster f(v);
+    f.MenuKlicken(5);
+    ASSERT_TRUE(ContMasDat && ContMaschEA && ContMaschWahl);
+    struct Fall
+    {
+        int32_t Knopf;
+        QWidget *Seite;
+        const char *Foto;
+    };
+    const std::vector<Fall> faelle{{1, ContMaschEA, "MaschEA"}, {4, ContMaschWahl, "MaschWahl"},
+                                   {0, ContMasDat, "MasDat"}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.Foto);
+        KlickAuf(ContMaschine->CButMaschMenu(fall.Knopf));
+        EXPECT_EQ(ContMaschine->PageMasch()->currentIndex(), fall.Knopf);
+        EXPECT_TRUE(fall.Seite->isVisible());
+        EXPECT_EQ(fall.Seite->pos(), QPoint(0, 10));
+        Foto(fall.Seite, fall.Foto);
+    }
+    // The start-up filled them: the table with the machine, the slots with both machines.
+    EXPECT_EQ(ContMasDat->ListDat()->Zelle(0, 1), "X");
+    EXPECT_FALSE(ContMasDat->ListDat()->Zelle(1, 1).isEmpty());
+    EXPECT_TRUE(ContMaschWahl->ButMaschWahl[2]->Enabled());
+    EXPECT_FALSE(ContMaschWahl->ButMaschWahl[1]->Enabled());
+    EXPECT_EQ(ContMaschWahl->ButMaschWahl[0]->BackgroundColor(), FarbeGewaehlt);
+    EXPECT_EQ(ContMaschEA->ListEing()->Zelle(8, 1), "NotAus");
+    EXPECT_EQ(ContMaschEA->ListEing()->Zelle(8, 2), "Eingang normal");
 }
 
 TEST(MaschineFenster, TickerRunsOnTheMachinePageOnlyWhenConnectedAtThatMoment)

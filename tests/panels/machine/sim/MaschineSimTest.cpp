@@ -3,10 +3,14 @@
 // vanished port. Every wait is a bounded poll of the event loop.
 
 #include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
 #include "panels/machine/Container_TeachIn.h"
 
 #include "app/Pfade.h"
 #include "app/Start.h"
+#include "common/ClassListe.h"
+#include "common/ClassStdButton.h"
 #include "common/Protokoll.h"
 #include "machine/ClassCncNorlu.h"
 #include "machine/MaschUI.h"
@@ -16,6 +20,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "panels/machine/MaschTexte.h"
 #include "platform/SerialLink.h"
+#include "platform/SerielleGeraete.h"
 #include "platform/Tastatur.h"
 #include "support/ControllerSimulator.h"
 #include "support/PrintTo.h"
@@ -68,7 +73,8 @@ protected:
         AktMasch->ComName = Sim.PtyPfad();
         Drv = std::make_shared<ClassCncNorlu>();
         TreiberVerbinden();
-        QThread::msleep(50);
+        // The connection ends with the acknowledged "$?": the controller has read all of it.
+        ASSERT_TRUE(Sim.WarteAufZeile("$?", 2000));
         ASSERT_TRUE(Verbunden);
         Sim.ProtokollLeeren();
     }
@@ -83,6 +89,12 @@ protected:
     static void Laufen(int ms)
     {
         Pumpen([] { return false; }, ms);
+    }
+
+    // The middle of a list cell in the list's own coordinates.
+    static QPoint Zelle(ClassListe *l, int32_t zeile, int32_t spalte)
+    {
+        return l->viewport()->mapTo(l, l->visualRect(l->model()->index(zeile, spalte)).center());
     }
 
     int32_t Fahrten() const { return int32_t(Sim.Zeilen().filter(QRegularExpression("^%")).size()); }
@@ -175,18 +187,55 @@ TEST_F(MaschineSim, FocusLossDuringAContinuousJogSendsNothingMore)
     EXPECT_EQ(Fahrten(), gesendet);
 }
 
-TEST_F(MaschineSim, DisablingSwitchesCoolantAndOutputsOff)
+TEST_F(MaschineSim, OutputsSwitchedOnThePageAreSwitchedOffByDisablingAndThePageShowsIt)
 {
     Panel->CButFreigabe_MouseUp(1);
-    ASSERT_TRUE(Drv->Kuehlung(1));
-    ASSERT_TRUE(Drv->Ausgaenge(2, 1));
-    AusgZustand = {1, 0, 1, 0, 0};
+    auto &d = *ScriptDialoge::Aktiv();
+    for (const int32_t zeile : {0, 2}) {
+        d.MenuAntworten.enqueue(1);
+        const QPoint p = Zelle(ContMaschEA->ListAusg(), zeile, 1);
+        ContMaschEA->ListAusg_MouseUp(p.x(), p.y());
+    }
+    EXPECT_EQ(Sim.Zeilen(), QStringList({">K1", ">21"}));
     ASSERT_TRUE(Pumpen([this] { return Sim.Kuehlung() == 1 && Sim.Ausgang(2) == 1; }));
+    EXPECT_EQ(ContMaschEA->ListAusg()->Zelle(2, 0), "EIN");
     Sim.ProtokollLeeren();
     Panel->CButFreigabe_MouseUp(0);
     EXPECT_EQ(Sim.Zeilen(), QStringList({">K0", ">20"}));
     EXPECT_TRUE(Pumpen([this] { return Sim.Kuehlung() == 0 && Sim.Ausgang(2) == 0; }));
     EXPECT_EQ(AusgZustand, std::vector<int32_t>({0, 0, 0, 0, 0}));
+    EXPECT_EQ(ContMaschEA->ListAusg()->Zelle(0, 0), "AUS");
+    EXPECT_EQ(ContMaschEA->ListAusg()->Zelle(2, 0), "AUS");
+}
+
+TEST_F(MaschineSim, AnInputSettingUploadsTheConfigurationAtOnce)
+{
+    auto &d = *ScriptDialoge::Aktiv();
+    for (const int32_t zeile : {1, 8}) {
+        d.MenuAntworten.enqueue(1);
+        const QPoint p = Zelle(ContMaschEA->ListEing(), zeile, 2);
+        ASSERT_TRUE(ContMaschEA->ListEing_MouseDown());
+        ContMaschEA->ListEing_MouseUp(p.x(), p.y());
+    }
+    EXPECT_EQ(Sim.Zeilen().filter(QRegularExpression("^\\$I")), QStringList({"$IR", "$IRN"}));
+    EXPECT_EQ(Sim.Zeilen().filter(QRegularExpression("^\\$P")), QStringList({"$P0", "$P0"}));
+}
+
+TEST_F(MaschineSim, PortChoiceReconnectsOnTheChosenDevice)
+{
+    const QString pty = Sim.PtyPfad();
+    SerielleGeraeteSetzen([pty] { return QStringList{"/dev/norlu-nicht-da", pty}; });
+    auto &d = *ScriptDialoge::Aktiv();
+    d.MenuAntworten.enqueue(0);
+    ContMasDat->CButComWahl_MouseUp();
+    EXPECT_EQ(AktMasch->ComName, "/dev/norlu-nicht-da");
+    EXPECT_FALSE(Verbunden);
+    d.MenuAntworten.enqueue(1);
+    ContMasDat->CButComWahl_MouseUp();
+    EXPECT_EQ(AktMasch->ComName, pty);
+    EXPECT_TRUE(Verbunden);
+    EXPECT_EQ(ContMasDat->ButComWahl->Caption(), pty);
+    EXPECT_TRUE(ContMasDat->ButComWahl->Enabled());
 }
 
 TEST_F(MaschineSim, VanishedPortIsLoggedAndReported)
