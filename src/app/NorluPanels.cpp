@@ -36,7 +36,9 @@
 // Panels, one include line each (later panels: replace your marker line).
 #include "panels/files/Container_Datei.h"
 
-// include: edit menu and project, path menu, path data, graphics panels
+#include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_PfadMenu.h"
+#include "panels/edit/Container_Projekt.h"
 
 // include: contour, copy, sorting, group panels
 
@@ -68,30 +70,6 @@
 #include "help/MsgHelp.h"
 
 #include <QStackedWidget>
-
-namespace {
-
-// Until the edit column (Container_Bearb) exists, the import colour panel
-// stands on the edit page where the column will stand, and the column's
-// selector shows it for page 4 alone. The column replaces this when it
-// installs its own selectors.
-void ImportSeiteOhneBearb()
-{
-    if (PanelSeiten.SetIndexBearbMenu)
-        return;
-    auto seite = std::make_shared<int32_t>(0);
-    auto zeigen = [seite](int32_t n) {
-        *seite = n;
-        if (ContImport)
-            ContImport->setVisible(n == 4);
-        AktFkt = n == 4 ? 26 : 0;
-    };
-    zeigen(0);
-    PanelSeiten.IndexBearbMenu = [seite] { return *seite; };
-    PanelSeiten.SetIndexBearbMenu = zeigen;
-}
-
-} // namespace
 
 QWidget *Norlu::Seite(int32_t n) const
 {
@@ -153,6 +131,9 @@ void Norlu::InitContClassCol()
     ZeichBearb->Canvas = ContZeich->CanvZeich();
 
     // Page 1: edit menu (Container_Bearb) at 0, 0, with its page panels PageBearb and PagePfad.
+    ContBearb = new Container_Bearb(Seite(1));
+    ContBearb->move(0, 0);
+    ContBearb->HakenInstallieren();
 
     // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
 
@@ -193,6 +174,9 @@ void Norlu::InitContClassCol()
     ContNutzen->HakenInstallieren();
 
     // PageBearb 0: project panel (Container_Projekt) at 0, 3.
+    ContProjekt = new Container_Projekt(ContBearb->PageBearb()->widget(0));
+    ContProjekt->move(0, 3);
+    ContProjekt->HakenInstallieren();
 
     // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
 
@@ -203,10 +187,9 @@ void Norlu::InitContClassCol()
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
 
     // PageBearb 4: import colour panel (Container_Import) at 0, 0.
-    ContImport = new Container_Import(Seite(1));
+    ContImport = new Container_Import(ContBearb->PageBearb()->widget(4));
     ContImport->move(0, 0);
     ContImport->HakenInstallieren();
-    ImportSeiteOhneBearb();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
 
@@ -217,6 +200,9 @@ void Norlu::InitContClassCol()
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 
     // PageBearb 1: path menu (Container_PfadMenu) at 0, 0.
+    ContPfadMenu = new Container_PfadMenu(ContBearb->PageBearb()->widget(1));
+    ContPfadMenu->move(0, 0);
+    ContPfadMenu->HakenInstallieren();
 
     ZeichVorschau->Canvas = ContDatei->CanvVorschau();
     // The help icon can be dropped on every control of the panels made above.
@@ -227,9 +213,8 @@ void Norlu::SpracheEinstellen()
 {
     ContMenu->SpracheEinstellen();
 
-    // Captions: Container_Bearb.
-    if (ContImport)
-        ContImport->SpracheEinstellen();
+    if (ContBearb)
+        ContBearb->SpracheEinstellen();
 
     if (ContDatei)
         ContDatei->SpracheEinstellen();
@@ -261,7 +246,8 @@ void Norlu::SpracheEinstellen()
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
 
-    // Captions: Container_Projekt.
+    if (ContProjekt)
+        ContProjekt->SpracheEinstellen();
 
     // Captions: Container_Werkz.
 

@@ -40,6 +40,7 @@
 #include "machine/run/FrsZustand.h"
 #include "machine/run/GeneratorPanels.h"
 #include "machine/run/TeachInPanels.h"
+#include "model/PfadAnzeige.h"
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
@@ -58,6 +59,7 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/edit/BearbPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
 #include "panels/machine/Container_Maschine.h"
@@ -106,6 +108,7 @@ void HakenLoeschen()
     WkzDaten = {};
     PrjDaten = {};
     ImportPanels = {};
+    BearbPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
     FrsPanels = {};
     TeachInPanels = {};
@@ -188,6 +191,7 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    PfadNrAngezeigt = 0;
 }
 
 void DateienZuruecksetzen()
