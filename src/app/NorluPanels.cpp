@@ -37,6 +37,8 @@
 #include "panels/files/Container_Datei.h"
 
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/Container_Projekt.h"
 
@@ -53,7 +55,11 @@
 
 #include "machine/run/Container_Fraesen.h"
 
-// include: milling set-up and run panels
+#include "panels/milling/Container_FrsAuswahl.h"
+#include "panels/milling/Container_FrsMenu.h"
+#include "panels/milling/Container_FrsNullp.h"
+#include "panels/milling/Container_FrsPosit.h"
+#include "panels/milling/Container_FrsWkz.h"
 
 // include: tool list, tool data, magazine panels
 
@@ -161,6 +167,26 @@ void Norlu::InitContClassCol()
     ContFraesen->Event_Opening();
 
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
+    ContFrsMenu = new Container_FrsMenu(ContFraesen->FrsMenuSeite(0));
+    ContFrsMenu->move(0, 0);
+    ContFrsMenu->HakenInstallieren();
+    ContFrsMenu->Event_Opening();
+    ContFrsWkz = new Container_FrsWkz(ContFraesen->FrsMenuSeite(1));
+    ContFrsWkz->move(0, 0);
+    ContFrsWkz->HakenInstallieren();
+    ContFrsWkz->Event_Opening();
+    ContFrsNullp = new Container_FrsNullp(ContFraesen->FrsMenuSeite(2));
+    ContFrsNullp->move(0, 0);
+    ContFrsNullp->HakenInstallieren();
+    ContFrsNullp->Event_Opening();
+    ContFrsPosit = new Container_FrsPosit(ContFraesen->FrsMenuSeite(3));
+    ContFrsPosit->move(0, 0);
+    ContFrsPosit->HakenInstallieren();
+    ContFrsPosit->Event_Opening();
+    ContFrsAuswahl = new Container_FrsAuswahl(ContFraesen->FrsMenuSeite(4));
+    ContFrsAuswahl->move(0, 0);
+    ContFrsAuswahl->HakenInstallieren();
+    ContFrsAuswahl->Event_Opening();
 
     // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
     ContNutzen = new Container_Nutzen(Seite(2));
@@ -192,10 +218,15 @@ void Norlu::InitContClassCol()
     ContImport->HakenInstallieren();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
+    ContDaten = new Container_Daten(ContBearb->PagePfad()->widget(0));
+    ContDaten->move(0, 0);
 
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
 
     // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
+    ContGrafik = new Container_Grafik(ContBearb->PagePfad()->widget(2));
+    ContGrafik->move(0, 0);
+    ContGrafik->HakenInstallieren();
 
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 
