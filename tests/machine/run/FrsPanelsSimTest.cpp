@@ -31,13 +31,7 @@ protected:
             return;
         // Two copies; tool 3's path (roughing 6, finishing 5), then tool 4's
         // path with a pocket and a text of two strokes.
-        ClassWkz &w = *WkzListe[4];
-        w.WkzTyp(1);
-        w.DrehzUpm = 12000;
-        w.Kuehlmittel = 1;
-        w.mKorrektur = 40000;
-        w.VorschXY = 20000;
-        w.VorschZProz = 50;
+        FraeserEinrichten(*WkzListe[4]);
         PfadAnhaengen(4, 4, 3, 2);
         TextAnhaengen(4, {3, 2});
         KopienSetzen(2);
