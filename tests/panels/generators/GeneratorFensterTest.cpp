@@ -16,11 +16,13 @@
 #include "panels/generators/Container_Gitarrenhals.h"
 #include "panels/generators/Container_Mensur.h"
 #include "panels/generators/SpezFkt.h"
+#include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/NorluFenster.h"
 #include "support/ScriptDialoge.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -192,4 +194,24 @@ TEST_F(GeneratorFenster, GuitarNeckFromTwoProfiles)
     EXPECT_EQ(GenGitHals->HalsLaenge, 400000);
     EXPECT_EQ(AktPrj->GroesseX(), 440000);
     f->Bildschirmfoto("Gitarrenhals");
+}
+
+TEST_F(GeneratorFenster, BothPagesSpeakEnglish)
+{
+    ZweiProfile();
+    Waehlen(3);
+    ASSERT_EQ(Seite(), 9);
+    Einst.Spr = 1;
+    f->Fenster().SpracheEinstellen();
+    EXPECT_EQ(ContMensur->LabCap(0)->text(), "Tool");
+    EXPECT_EQ(ContGitarrenhals->LabCap(1)->text(), "Tool");
+    // The view switches take their captions at the next refresh.
+    GenGitHals->DatenAnzeigen(false);
+    EXPECT_EQ(ContGitarrenhals->ButSchlichtSchrupp->Caption(), "Finish");
+    EXPECT_EQ(ContGitarrenhals->ButLinksRechts->Caption(), "Left");
+    // The copies page refreshes them on entry.
+    Einst.Spr = 0;
+    GenGitHals->SpracheEinstellen();
+    f->MenuKlicken(2);
+    EXPECT_EQ(ContGitarrenhals->ButSchlichtSchrupp->Caption(), "Schlichten");
 }
