@@ -470,3 +470,35 @@ TEST_F(GitHalsTest, ToolRenumberingReachesTheNeckOnlyForItsOwnTool)
     EXPECT_EQ(P().ClsPfad[0]->WkzNr(), 7);
     EXPECT_EQ(P().ClsGrp[0]->WkzNr, 7);
 }
+
+TEST_F(GitHalsTest, ANeckTooLargeForMemoryComputesNothingAndSaysSoOnce)
+{
+    struct Fall
+    {
+        const char *Name;
+        int32_t Laenge, Aufl, Abst, Hoehe;
+    };
+    // Cross-sections every 1.7 radii over 2 km; finely resampled long profiles;
+    // roughing levels of 0.1 mm over a tall neck.
+    const Fall faelle[] = {{"long", 2000000000, 5000, 5000, 10000}, {"deep", 168000, 200, 100, 2000000}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        AktPrj = std::make_shared<ClassPrj>();
+        GenGitHals = std::make_shared<ClassGitarrenhals>();
+        Hals();
+        ASSERT_TRUE(Dialog().Meldungen.isEmpty());
+        H().HalsLaenge = f.Laenge;
+        H().Aufloesung = f.Aufl;
+        H().HalsHoehe = f.Hoehe;
+        WkzListe[3]->VorgAbstechen = f.Abst;
+        for (int32_t mal = 0; mal < 2; ++mal)
+            H().DatenAnzeigen(false);
+        EXPECT_FALSE(H().Gueltig);
+        ASSERT_EQ(Dialog().Meldungen.size(), 1u);
+        EXPECT_TRUE(Dialog().Meldungen[0].Text.startsWith(QString::fromUtf8("Gitarrenhals zu groß")));
+        H().UI_DrvFrsBahnBerechnen();
+        EXPECT_TRUE(H().CPGH->ClsFrsBahnSchrupp->FrsDat.empty());
+        EXPECT_TRUE(H().CPGH->ClsFrsBahnSchlicht->FrsDat.empty());
+        Dialog().Meldungen.clear();
+    }
+}
