@@ -122,6 +122,7 @@ void Grafik::SchriftSetzen()
 void Grafik::SaveState()
 {
     mStapel.push_back(z);
+    mStift.Gesetzt = false;
     if (mPainter)
         mPainter->save();
 }
@@ -132,6 +133,7 @@ void Grafik::RestoreState()
         return;
     z = mStapel.back();
     mStapel.pop_back();
+    mStift.Gesetzt = false;
     if (mPainter)
         mPainter->restore();
 }
@@ -155,6 +157,9 @@ void Grafik::Rotate(double winkel, double cx, double cy)
 
 void Grafik::StiftSetzen()
 {
+    if (mStift.Gesetzt && mStift.Farbe == z.Farbe && mStift.Breite == z.Stift && mStift.Strich == z.Strich)
+        return;
+    mStift = {true, z.Farbe, z.Stift, z.Strich};
     const double breite = std::max(1.0, z.Stift);
     QPen stift(FarbeZuQColor(z.Farbe));
     stift.setWidthF(breite);
@@ -178,6 +183,7 @@ void Grafik::StiftSetzen()
 
 void Grafik::PinselSetzen()
 {
+    mStift.Gesetzt = false;
     mPainter->setPen(Qt::NoPen);
     mPainter->setBrush(FarbeZuQColor(z.Farbe));
 }
@@ -272,6 +278,7 @@ void Grafik::DrawText(const QString &text, double x, double y)
 {
     if (!mPainter || text.isEmpty())
         return;
+    mStift.Gesetzt = false;
     mPainter->setPen(FarbeZuQColor(z.Farbe));
     mPainter->setFont(z.Schrift);
     mPainter->drawText(QPointF(x, y), text);

@@ -108,4 +108,13 @@ private:
     int32_t mHoehe = 0;
     Zustand z;
     std::vector<Zustand> mStapel;
+    // The line pen the painter holds, so that a run of lines in one colour
+    // sets it once; cleared whenever anything else sets the painter's pen.
+    struct Stift
+    {
+        bool Gesetzt = false;
+        uint32_t Farbe = 0;
+        double Breite = 0;
+        std::vector<double> Strich;
+    } mStift;
 };

@@ -108,7 +108,9 @@ TEST(FraesenSeite, LeavingThePageEndsARun)
     EXPECT_FALSE(ContFraesen->LaufAktiv());
     EXPECT_EQ(FrsPhase, FrsPhaseAus);
     EXPECT_EQ(ContFraesen->FrsModus(), enFrsMod::Aus);
-    EXPECT_TRUE(ContMenu->ButMenu[3]->Enabled());
+    // The main menu is free again; the milling button itself follows the
+    // project checks, which the edit page runs (off without a controller).
+    EXPECT_TRUE(ContMenu->ButMenu[4]->Enabled());
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/project/ClassGruppe.h"
+#include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzEinteil.h"
+#include "model/project/NutzenBogen.h"
 #include "model/text/ClassFont.h"
 #include "model/text/ClassText.h"
 #include "model/text/FontListe.h"
@@ -125,6 +128,44 @@ void Projekte()
     AktPrj->BerechneFraesBahnen(true);
     AktPrj->RefreshTaschen();
     Ablegen("Projekt", "schild.Norlu", ProjektText());
+}
+
+// Copies blocks: one copy, a 3 x 2 sheet with rotated pairs, locks and an
+// order, and a turned layout with a lifted partner off the sheet.
+void Nutzenbloecke()
+{
+    struct N
+    {
+        const char *Datei;
+        std::array<int32_t, 2> GesMat, Rand, Abstand, PaarOfs;
+        int32_t Drehen, Paar, Reihenfolge;
+        std::vector<size_t> Gesperrt;
+    };
+    const N bloecke[] = {
+        {"einer.Norlu", {100000, 50000}, {0, 0}, {100000, 50000}, {100000, 0}, 0, 0, 0, {}},
+        {"paare.Norlu", {330000, 125000}, {10000, 5000}, {110000, 55000}, {100000, 10000}, 2, 1, 3, {1, 5}},
+        {"gedreht.Norlu", {330000, 125000}, {10000, 5000}, {50000, 100000}, {60000, 30000}, 1, 1, 2, {0}},
+    };
+    for (const N &b : bloecke) {
+        FuzzZuruecksetzen();
+        NutzenAnbinden();
+        AktPrj->DatumErstellt = "16.12.2026 10:00";
+        AktPrj->GroesseX(100000);
+        AktPrj->GroesseY(50000);
+        Pfad(0, 1, {{0, 0}, {100000, 0}, {100000, 50000}, {0, 50000}, {0, 0}});
+        AktPrj->GesMat = b.GesMat;
+        AktPrj->EckePos = b.Rand;
+        NutzEinteil.NutzAbstand = b.Abstand;
+        NutzEinteil.PaarOfs = b.PaarOfs;
+        NutzEinteil.EckeDrehen = b.Drehen;
+        NutzEinteil.PaarGedreht = b.Paar;
+        NutzReihenfolge = b.Reihenfolge;
+        NutzenDatenAnzeigen();
+        for (size_t i : b.Gesperrt)
+            if (i < NutzBogen.ClsNutzen.size())
+                NutzBogen.ClsNutzen[i]->Gesperrt = 1;
+        Ablegen("Nutzen", b.Datei, ProjektText());
+    }
 }
 
 void Datendateien()
@@ -290,6 +331,7 @@ int main(int argc, char **argv)
     FuzzEinrichten();
     Datendateien();
     Projekte();
+    Nutzenbloecke();
     Einstellungsdateien();
     Maschinendateien();
     Fonts();

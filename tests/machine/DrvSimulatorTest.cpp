@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -39,6 +38,14 @@ protected:
 
     // Lets the line run outside any wait, as the event loop does between clicks.
     static void EreignisseMs(int ms) { QTest::qWait(ms); }
+    // The same until bedingung holds (at most 3 s).
+    static void EreignisseBis(const std::function<bool()> &bedingung)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!bedingung() && t.elapsed() < 3000)
+            QTest::qWait(10);
+    }
 
     static ControllerSimulator::Optionen Schnell()
     {
@@ -92,7 +99,7 @@ TEST_F(SimTest, ConnectionTestInitialisesAndUploadsByteForByte)
 
 TEST_F(SimTest, MovesHomingAndStandstill)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     Sim.ProtokollLeeren();
     Treiber->Vorschub(20000, 5000);
     EXPECT_TRUE(Treiber->Pos(10000, 0, 5000, 0, true));
@@ -119,7 +126,7 @@ TEST_F(SimTest, MovesHomingAndStandstill)
 
 TEST_F(SimTest, StreamedJobMovesArriveInOrder)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     Sim.ProtokollLeeren();
     Treiber->Vorschub(50000, 10000);
     // The milling run's flow: at most two moves while nothing is outstanding.
@@ -142,7 +149,7 @@ TEST_F(SimTest, StreamedJobMovesArriveInOrder)
 
 TEST_F(SimTest, MachineCommandsOnTheWire)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     Sim.ProtokollLeeren();
     MaschUI.IndexButMenu = [] { return 5; };
     EXPECT_TRUE(Treiber->Kuehlung(1));
@@ -153,13 +160,13 @@ TEST_F(SimTest, MachineCommandsOnTheWire)
     EXPECT_EQ(Sim.Kuehlung(), 1);
     EXPECT_EQ(Sim.Spindel(), 75);
     // The lid opens: input 2 reports it.
-    Warten(300);
+    WartenBis([] { return MaschEing->Input(2) == 1 && MaschEing->Input(1) == 0; }, 2000);
     EXPECT_EQ(MaschEing->Input(2), 1);
     EXPECT_EQ(MaschEing->Input(1), 0);
 
     Treiber->VorschubOverride(1);
     Treiber->DrehzahlOverride(-1);
-    Warten(100);
+    WartenBis([] { return VorschubProz == 110 && DrehzProz == 90; }, 2000);
     EXPECT_EQ(VorschubProz, 110);
     EXPECT_EQ(DrehzProz, 90);
     EXPECT_EQ(Sim.Codes(), (QList<int>{146, 153}));
@@ -167,15 +174,16 @@ TEST_F(SimTest, MachineCommandsOnTheWire)
 
 TEST_F(SimTest, ParkHandshake)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     int phase = -1;
     MaschUI.FrsPhase = [&](int32_t p) { phase = p; };
     Treiber->ParkenStart();
-    Warten(400);
+    WartenBis([&] { return phase == 4 && MaschStatusText == "P:3"; }, 2000);
     EXPECT_EQ(phase, 4);
     EXPECT_EQ(MaschStatusText, "P:3");
     Treiber->ParkenWeiter();
-    Warten(100);
+    // The continue is reported as park state 7, then the idle status.
+    WartenBis([&] { return phase == 2 && MaschStatusText == "I"; }, 2000);
     EXPECT_EQ(phase, 2);
     Treiber->ParkenGanzAbbrechen();
     EXPECT_EQ(MaschStatus(), 6);
@@ -184,7 +192,7 @@ TEST_F(SimTest, ParkHandshake)
 
 TEST_F(SimTest, ToolMeasuringReportsTheLengthBeforeTheAcknowledgement)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     MaschUI.WkzKorPosAnfahren = [] { return Drv->Pos(0, 0, KeinWert, 1, false) && Drv->WarteBisMaschSteht(); };
     Treiber->Vorschub(5000, 5000);
     Sim.ProtokollLeeren();
@@ -236,7 +244,10 @@ TEST_F(SimTest, RefusedUploadInTheFirstTryLeadsToASecondTry)
 
 TEST_F(SimTest, LostAcknowledgementFailsTheCommandInBoundedTime)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
+    // An idle controller's grace time, shortened: its length is tested on the
+    // simulated clock, its effect on a real line here.
+    Treiber->WarteAufOkRuheMs = 500;
     Sim.AntwortenVerlieren(1);
     QElapsedTimer t;
     t.start();
@@ -245,13 +256,13 @@ TEST_F(SimTest, LostAcknowledgementFailsTheCommandInBoundedTime)
     EXPECT_TRUE(ImProtokoll("WarteAufOk TimeOut"));
     EXPECT_EQ(OffeneAntworten, 1);
     // Long after, the reply counts as lost and the line is in step again.
-    Warten(2100);
+    Warten(Treiber->WarteAufOkRuheMs + 100);
     EXPECT_TRUE(Treiber->Kuehlung(0));
 }
 
 TEST_F(SimTest, ErrorReplyIsKeptAndLogged)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     Sim.FehlerAntworten(1, "!12");
     EXPECT_FALSE(Treiber->Kuehlung(1));
     EXPECT_EQ(LetzterFehler, "!12");
@@ -263,9 +274,9 @@ TEST_F(SimTest, ErrorReplyIsKeptAndLogged)
 
 TEST_F(SimTest, GarbageIsLoggedAndTheLineStaysUsable)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     Sim.Senden(QByteArray("\x01\xff\xc8\x90zz\r", 7));
-    Warten(100);
+    WartenBis([] { return ImProtokoll("<? 0 \x01zz"); }, 2000);
     EXPECT_TRUE(ImProtokoll("<D 0 {111}"));
     EXPECT_TRUE(ImProtokoll("<D 0 {56}"));
     EXPECT_TRUE(ImProtokoll("<? 0 \x01zz"));
@@ -275,9 +286,9 @@ TEST_F(SimTest, GarbageIsLoggedAndTheLineStaysUsable)
 
 TEST_F(SimTest, AlarmDisconnectsAndIsShown)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     Sim.Alarm("Endschalter X");
-    EreignisseMs(300);
+    EreignisseBis([] { return !Verbunden && !Seriell->IstOffen() && !ScriptDialoge::Aktiv()->Meldungen.isEmpty(); });
     EXPECT_FALSE(Verbunden);
     EXPECT_EQ(LetzterAlarm, "Endschalter X");
     EXPECT_EQ(MaschStatus(), 3);
@@ -288,7 +299,7 @@ TEST_F(SimTest, AlarmDisconnectsAndIsShown)
 
 TEST_F(SimTest, SilenceTripsTheWatchdog)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     EreignisseMs(600);
     EXPECT_TRUE(Verbunden); // keep-alives
     Sim.Schweigen(true);
@@ -311,14 +322,14 @@ TEST_F(SimTest, SilenceTripsTheWatchdog)
 
 TEST_F(SimTest, LineClosedInTheMiddleOfAJob)
 {
-    ASSERT_TRUE(Verbinden());
+    ASSERT_TRUE(Anschliessen());
     ControllerSimulator::Optionen o = Schnell();
     o.ZeitFaktor = 1.0;
     o.MaxFahrtMs = 3000;
     Sim.SetOptionen(o);
     Treiber->Vorschub(10000, 10000);
     EXPECT_TRUE(Treiber->Pos(30000, KeinWert, KeinWert, 0, true));
-    EreignisseMs(200);
+    EreignisseBis([this] { return Sim.Status() == 'R'; });
     Sim.LeitungSchliessen();
     QElapsedTimer t;
     t.start();

@@ -126,7 +126,7 @@ TEST_F(SeqTest, RefusedMoveEndsThePositioning)
         AnFesterPos = true;
         Sim.FehlerBei(f.Refused, "!9", 1);
         EXPECT_FALSE(f.Sequenz());
-        QThread::msleep(50);
+        Angekommen();
         EXPECT_EQ(Sim.Zeilen(), f.Zeilen);
         EXPECT_FALSE(AnFesterPos);
         Sim.FehlerBei("", "");

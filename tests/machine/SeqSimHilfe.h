@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 class SeqTest : public SimTestBasis
 {
@@ -43,7 +42,7 @@ protected:
         TestMagazin(*WkzWechsler);
 
         ASSERT_TRUE(SimStarten());
-        ASSERT_TRUE(Verbinden());
+        ASSERT_TRUE(Anschliessen());
         ASSERT_TRUE(MaschEing);
         // The lid is closed, the spindle out of the magazine.
         Sim.Eingang('1', 1);

@@ -143,7 +143,7 @@ TEST_F(SeqTest, RefusedOutputStopsThePutBack)
     EXPECT_EQ(z.count("%TZ40F1.0"), 1);
     EXPECT_EQ(WkzWechsler->WkzImMotor, 1);
     // The tool stays where it is: nothing moved after the refusal.
-    QThread::msleep(100);
+    Angekommen();
     EXPECT_EQ(Sim.Zeilen().last(), ">31");
 }
 

@@ -134,6 +134,7 @@ void ControllerSimulator::Empfangen(unsigned char b)
 {
     m_Roh.append(static_cast<char>(b));
     ByteVerarbeiten(b);
+    ++m_BytesGesamt;
 }
 
 bool ControllerSimulator::InsTerminal(const QByteArray &daten)
@@ -456,7 +457,8 @@ double ControllerSimulator::Verfahrweg(int achse) const
 
 void ControllerSimulator::AuftragStarten()
 {
-    if (m_InArbeit || m_Auftraege.empty() || m_Status == 'A')
+    // A held controller starts nothing: a move queued during a park waits for the continue.
+    if (m_InArbeit || m_Gehalten || m_Auftraege.empty() || m_Status == 'A')
         return;
     const Auftrag &a = m_Auftraege.front();
     int ms = 0;
@@ -546,6 +548,7 @@ void ControllerSimulator::EchtzeitCode(int code)
         if (m_Gehalten) {
             m_Gehalten = false;
             m_Status = m_InArbeit ? 'R' : 'I';
+            AuftragStarten();
         }
         break;
     case 128: // park: hold, then report the park states 2 and 3
@@ -569,6 +572,7 @@ void ControllerSimulator::EchtzeitCode(int code)
             if (m_InArbeit)
                 m_AuftragEnde = Uhr::now() + std::chrono::milliseconds(50);
             StatusSenden();
+            AuftragStarten();
         }
         break;
     case 130: // cancel the parked job
@@ -634,6 +638,17 @@ bool ControllerSimulator::WarteAufCode(int code, int ms)
 {
     std::unique_lock<std::mutex> lock(m_Mutex);
     return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_Codes.contains(code); });
+}
+
+bool ControllerSimulator::WarteAufBytes(int64_t n, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_BytesGesamt >= n; });
+}
+
+int64_t ControllerSimulator::BytesGesamt() const
+{
+    return Gelesen(m_BytesGesamt);
 }
 
 QMap<QString, QString> ControllerSimulator::Settings() const

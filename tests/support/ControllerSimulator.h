@@ -67,6 +67,10 @@ public:
     // praefix, starting with it) arrived; false after ms.
     bool WarteAufZeile(const QString &zeile, int ms, bool praefix = false);
     bool WarteAufCode(int code, int ms);
+    // Blocks until n bytes in all have been received and handled since the
+    // start (ProtokollLeeren does not count back); false after ms.
+    bool WarteAufBytes(int64_t n, int ms);
+    int64_t BytesGesamt() const; // received and handled since the start
 
     // Controller state.
     QMap<QString, QString> Settings() const;
@@ -152,6 +156,7 @@ private:
     QStringList m_Zeilen;
     QList<int> m_Codes;
     QByteArray m_Roh;
+    int64_t m_BytesGesamt = 0;
 
     QMap<QString, QString> m_Settings;
     std::array<int32_t, 3> m_Pos{};

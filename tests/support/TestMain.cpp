@@ -8,6 +8,9 @@
 #include "support/ScriptDialoge.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +26,14 @@ class Zuruecksetzer : public ::testing::EmptyTestEventListener
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Test processes run side by side: each works in a folder of its own, so a
+    // relative path a test leaves behind never meets another's files.
+    QTemporaryDir eigenerOrdner;
+    if (eigenerOrdner.isValid()) {
+        QDir::setCurrent(eigenerOrdner.path());
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(eigenerOrdner.path()));
+    }
     QApplication app(argc, argv);
     SchriftenErsetzen();
     ScriptDialoge skript;

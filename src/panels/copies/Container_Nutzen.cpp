@@ -139,6 +139,8 @@ void Container_Nutzen::Anzeigen(const NutzEinteilWerte &w)
         ContNutzReihenf->SetIndexButReihenfolge(NutzReihenfolge);
     if (ContMenu && ContMenu->IndexButMenu() == 2)
         GesMatAnzeigen();
+    else
+        mBildAktuell = false;
     if (ContNutzNullp)
         ContNutzNullp->NullpDatenAnzeigen();
 }

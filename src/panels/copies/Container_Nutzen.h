@@ -24,6 +24,8 @@
 class ClassCanvas;
 class ClassNutzen;
 class ClassStdButton;
+class ClassVector;
+class ClassZeich;
 class Grafik;
 class QImage;
 class QStackedWidget;
@@ -65,6 +67,9 @@ public:
     void MausPosAnzeigen(int32_t x, int32_t y);
     // The milling order as a path from copy to copy; segments up to index d red.
     void ZeigeReihenfolge(int32_t d);
+    // The pixel in view z of project point v as it lies in copy n.
+    static void PosPrjToMasch(const ClassZeich &z, const ClassVector &v, const ClassNutzen &n, int32_t &x,
+                              int32_t &y);
     void CanvGesMat_Paint(Grafik &g);
     bool CanvGesMat_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
 
@@ -94,6 +99,9 @@ private:
     const ClassNutzen *mZiehNutzen = nullptr;
     // The copy the copy pick has drawn orange into the sheet picture since it was drawn.
     const ClassNutzen *mOrangeNutzen = nullptr;
+    // The sheet picture shows the current layout and nothing else: entering the
+    // canvas then need not draw it again.
+    bool mBildAktuell = false;
 };
 
 inline QPointer<Container_Nutzen> ContNutzen;

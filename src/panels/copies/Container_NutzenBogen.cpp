@@ -12,6 +12,7 @@
 #include "drawing/Grafik.h"
 #include "drawing/ProjektZeichnung.h"
 #include "model/project/ClassNutzen.h"
+#include "model/ClassVector.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/NutzEinteil.h"
 #include "model/project/NutzenBogen.h"
@@ -41,6 +42,7 @@ void Container_Nutzen::BogenFenster()
 
 void Container_Nutzen::GesMatAnzeigen()
 {
+    mBildAktuell = false;
     if (!ZeichnenFrei || !ZeichNutzen || !AktPrj)
         return;
     ClassZeich &z = *ZeichNutzen;
@@ -70,6 +72,16 @@ void Container_Nutzen::GesMatAnzeigen()
     const PosStruct p = AktPrj->NullpNutzPos(-1);
     NullpunktZeichnen(p.X, p.Y, z, g);
     z.Z_Fertig();
+    mBildAktuell = true;
+}
+
+void Container_Nutzen::PosPrjToMasch(const ClassZeich &z, const ClassVector &v, const ClassNutzen &n, int32_t &x,
+                                     int32_t &y)
+{
+    int32_t bx = 0, by = 0;
+    n.PosPrjToMasch(v.X, v.Y, bx, by);
+    x = z.mm2PixX(bx);
+    y = z.mm2PixY(by);
 }
 
 void Container_Nutzen::ZoomVoll()

@@ -150,7 +150,10 @@ void Container_Nutzen::CanvGesMat_MouseEnter()
     if (FokusAktiv)
         return;
     FokusLoeschen();
-    GesMatAnzeigen();
+    // A large project takes long to draw: only a picture with pick marks, or one
+    // left behind while the page did not show, is drawn again.
+    if (!mBildAktuell)
+        GesMatAnzeigen();
 }
 
 void Container_Nutzen::CanvGesMat_MouseExit()
@@ -204,6 +207,7 @@ void Container_Nutzen::HoverNullpunkt(int32_t x, int32_t y)
             AktZeich = ZeichNutzen;
             k->AnzeigenNutzenPrj(*Gr, 0, 0, Orange);
             mOrangeNutzen = k.get();
+            mBildAktuell = false;
         }
         z.MausKey = enMaus::NullpNutzen;
         mCanvGesMat->Invalidate();

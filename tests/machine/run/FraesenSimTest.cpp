@@ -83,12 +83,18 @@ TEST_F(RunSimTest, PauseParkAndContinue)
 
 TEST_F(RunSimTest, CancelWhileParked)
 {
-    AktMasch->StartFrsMit = 2;
+    // Started by the cycle-start input: with the external start the park goes
+    // on by itself 2 s after it began, racing the cancel.
+    AktMasch->StartFrsMit = 1;
     ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 60);
     // Slow replies, so the park comes before the whole list is out.
     Sim.AntwortVerzoegerung(10);
     AllesFraesen();
+    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhaseWarteStart; }));
+    Sim.Eingang('S', 1);
     ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
+    Sim.Eingang('S', 0);
+    ASSERT_TRUE(Pumpen([] { return MaschEing->CycleStart() == 0; }));
     F.ParkenStarten();
     ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
     ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);

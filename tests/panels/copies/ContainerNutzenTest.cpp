@@ -7,9 +7,12 @@
 #include "common/Sprache.h"
 #include "storage/EinstStruct.h"
 #include "common/Meldung.h"
+#include "help/HilfeZiele.h"
+#include "model/ClassVector.h"
 #include "model/tools/ClassMaschine.h"
 #include "storage/PrjDatei.h"
 
+#include <QEnterEvent>
 #include <QImage>
 
 namespace {
@@ -154,4 +157,67 @@ TEST_F(NutzenFenster, MaterialpruefungMarkiertDieFelderDerAchse)
     for (QLineEdit *t : {ContNutzEinteil->TextGesMat(0), ContNutzEinteil->TextRand(0),
                          ContNutzEinteil->TextAnzColRow(0), ContNutzEinteil->TextRestRand(0)})
         EXPECT_NE(grund(t), gelb) << t->objectName().toStdString();
+}
+
+TEST_F(NutzenFenster, HilfeSymbolAufDenFeldernDerEinteilung)
+{
+    EXPECT_EQ(HilfeCode(ContNutzEinteil->TextGesMat(1)), 48);
+    EXPECT_EQ(HilfeCode(ContNutzEinteil->TextRand(0)), 48);
+    EXPECT_EQ(HilfeCode(ContNutzEinteil->CanvPaarGedreht(1)), 49);
+    EXPECT_EQ(HilfeCode(ContNutzEinteil->CButEckeDrehen()), 49);
+    EXPECT_EQ(HilfeCode(ContNutzEinteil->TextMessen()), 50);
+    EXPECT_EQ(HilfeCode(ContNutzEinteil->TextAbstand(0)), -1);
+}
+
+TEST_F(NutzenFenster, EintretenZeichnetNurEinVeraltetesBlatt)
+{
+    auto eintreten = [this] {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), Canv()->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(Canv(), &e);
+    };
+    const auto bild = Z().PicZeich;
+    eintreten();
+    EXPECT_EQ(Z().PicZeich, bild);
+
+    // The copy pick draws into the picture; entering again draws it anew.
+    Unterseite(2);
+    ScriptDialoge::Aktiv()->MenuAntworten.enqueue(1);
+    KlickAuf(ContNutzNullp->CButNullpMatNutz());
+    KlickAuf(ContNutzNullp->CButNullpNutzNr());
+    const auto gewaehlt = Z().PicZeich;
+    Bewegen(Mitte(0));
+    ASSERT_EQ(Z().MausKey, enMaus::NullpNutzen);
+    eintreten();
+    EXPECT_NE(Z().PicZeich, gewaehlt);
+}
+
+TEST_F(NutzenFenster, OhneFreieNutzenKeinReihenfolgePfad)
+{
+    for (auto &k : NutzBogen.ClsNutzen)
+        k->Gesperrt = 1;
+    NutzenDatenAnzeigen();
+    Unterseite(1);
+    ASSERT_TRUE(AktPrj->ClsNutz.empty());
+    const QImage &bild = *Z().PicZeich;
+    const QPoint a = Mitte(0), b = Mitte(1);
+    EXPECT_NE(bild.pixelColor((a + b) / 2), QColor(0x00, 0x99, 0x00));
+}
+
+TEST_F(NutzenFenster, ProjektpunktImNutzenAlsPixel)
+{
+    // A copy at (10, 5) mm turned a quarter: the project's lower-right corner
+    // (100, 0) mm lies at (60, 105) mm on the sheet.
+    AktPrj->GroesseX(100000);
+    AktPrj->GroesseY(50000);
+    AktPrj->DatenAnzeigen();
+    ClassNutzen n;
+    n.XP = 10000;
+    n.YP = 5000;
+    n.Dreh = 1;
+    ClassVector v;
+    v.X = 100000;
+    int32_t x = 0, y = 0;
+    Container_Nutzen::PosPrjToMasch(Z(), v, n, x, y);
+    EXPECT_EQ(x, Z().mm2PixX(60000));
+    EXPECT_EQ(y, Z().mm2PixY(105000));
 }
