@@ -37,6 +37,8 @@
 #include "panels/files/Container_Datei.h"
 
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/Container_Projekt.h"
 
@@ -53,7 +55,11 @@
 
 #include "machine/run/Container_Fraesen.h"
 
-// include: milling set-up and run panels
+#include "panels/milling/Container_FrsAuswahl.h"
+#include "panels/milling/Container_FrsMenu.h"
+#include "panels/milling/Container_FrsNullp.h"
+#include "panels/milling/Container_FrsPosit.h"
+#include "panels/milling/Container_FrsWkz.h"
 
 // include: tool list, tool data, magazine panels
 
@@ -65,6 +71,8 @@
 #include "panels/machine/Container_TeachIn.h"
 
 // include: fret-scale and guitar-neck panels
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
 
 #include "help/HilfeZiele.h"
 #include "help/MsgHelp.h"
@@ -136,8 +144,19 @@ void Norlu::InitContClassCol()
     ContBearb->HakenInstallieren();
 
     // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
+    ContMensur = new Container_Mensur(Seite(8));
+    ContMensur->move(0, 0);
+    ZeichMensur->Canvas = ContMensur->CanvBrett();
+    ContMensur->HakenInstallieren();
+    ContMensur->Event_Opening();
 
     // Page 9: guitar-neck panel (Container_Gitarrenhals) at 0, 0; CanvQuerschnitt -> ZeichGhQuer, CanvNormal -> ZeichGhNormal.
+    ContGitarrenhals = new Container_Gitarrenhals(Seite(9));
+    ContGitarrenhals->move(0, 0);
+    ZeichGhQuer->Canvas = ContGitarrenhals->CanvQuerschnitt();
+    ZeichGhNormal->Canvas = ContGitarrenhals->CanvNormal();
+    ContGitarrenhals->HakenInstallieren();
+    ContGitarrenhals->Event_Opening();
 
     // Page 4: tool panel (Container_Werkz) at 0, 0, with its page panel PageWkz.
 
@@ -161,6 +180,26 @@ void Norlu::InitContClassCol()
     ContFraesen->Event_Opening();
 
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
+    ContFrsMenu = new Container_FrsMenu(ContFraesen->FrsMenuSeite(0));
+    ContFrsMenu->move(0, 0);
+    ContFrsMenu->HakenInstallieren();
+    ContFrsMenu->Event_Opening();
+    ContFrsWkz = new Container_FrsWkz(ContFraesen->FrsMenuSeite(1));
+    ContFrsWkz->move(0, 0);
+    ContFrsWkz->HakenInstallieren();
+    ContFrsWkz->Event_Opening();
+    ContFrsNullp = new Container_FrsNullp(ContFraesen->FrsMenuSeite(2));
+    ContFrsNullp->move(0, 0);
+    ContFrsNullp->HakenInstallieren();
+    ContFrsNullp->Event_Opening();
+    ContFrsPosit = new Container_FrsPosit(ContFraesen->FrsMenuSeite(3));
+    ContFrsPosit->move(0, 0);
+    ContFrsPosit->HakenInstallieren();
+    ContFrsPosit->Event_Opening();
+    ContFrsAuswahl = new Container_FrsAuswahl(ContFraesen->FrsMenuSeite(4));
+    ContFrsAuswahl->move(0, 0);
+    ContFrsAuswahl->HakenInstallieren();
+    ContFrsAuswahl->Event_Opening();
 
     // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
     ContNutzen = new Container_Nutzen(Seite(2));
@@ -192,10 +231,15 @@ void Norlu::InitContClassCol()
     ContImport->HakenInstallieren();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
+    ContDaten = new Container_Daten(ContBearb->PagePfad()->widget(0));
+    ContDaten->move(0, 0);
 
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
 
     // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
+    ContGrafik = new Container_Grafik(ContBearb->PagePfad()->widget(2));
+    ContGrafik->move(0, 0);
+    ContGrafik->HakenInstallieren();
 
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 
@@ -224,6 +268,8 @@ void Norlu::SpracheEinstellen()
         ContFraesen->SpracheEinstellen();
 
     // Captions: Container_Gitarrenhals.
+    if (ContGitarrenhals)
+        ContGitarrenhals->SpracheEinstellen();
 
     // Captions: Container_Maschine.
     if (ContMaschine)
@@ -242,6 +288,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_MaschFrsMot.
 
     // Captions: Container_Mensur.
+    if (ContMensur)
+        ContMensur->SpracheEinstellen();
 
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
@@ -274,8 +322,12 @@ void Norlu::PanelsZentrieren()
         ContainerZentrieren(ContMaschine);
 
     // Centred: Container_Mensur.
+    if (ContMensur)
+        ContainerZentrieren(ContMensur);
 
     // Centred: Container_Gitarrenhals.
+    if (ContGitarrenhals)
+        ContainerZentrieren(ContGitarrenhals);
 }
 
 // After a resize, with a project: the copies panel, the drawing and the milling panel follow.

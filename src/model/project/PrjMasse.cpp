@@ -1,8 +1,11 @@
 #include "model/project/PrjMasse.h"
 
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "model/ClassMinMax.h"
 #include "model/project/ClassPrj.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -83,4 +86,20 @@ bool PrjZentrieren(ClassPrj &prj, int32_t code)
         return true;
     }
     return false;
+}
+
+int32_t HilfLinNeu(const ClassPrj &prj, int32_t achse, int32_t zeile, const QString &text)
+{
+    if (achse < 0 || achse > 1 || zeile < 0 || zeile > 4)
+        return -1;
+    const int32_t alt = prj.HilfLin[static_cast<size_t>(achse)][static_cast<size_t>(zeile)];
+    if (text.isEmpty())
+        return -1;
+    int32_t v = std::max(alt, 0);
+    QString t = text;
+    ZahlEingabeGrafik(v, t, 2);
+    if (v == KeinWert)
+        return alt;
+    const int32_t grenze = achse == 0 ? prj.GroesseY() : prj.GroesseX();
+    return v <= 0 ? 0 : std::min(v, grenze);
 }

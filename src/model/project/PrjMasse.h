@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class ClassMinMax;
+class QString;
 class ClassPrj;
 
 // The size i (0 width, 1 height, 2 material height) an entry v gives: width
@@ -28,3 +29,9 @@ const ClassMinMax &PrjZentrierBox(const ClassPrj &prj);
 // so that the right and top borders equal the left and bottom ones). False,
 // with nothing changed, when the box is empty.
 bool PrjZentrieren(ClassPrj &prj, int32_t code);
+
+// The guide line a typed text gives in slot zeile of axis achse (0 horizontal,
+// up to the height; 1 vertical, up to the width): -1 (no line) for an empty
+// text, a signed text relative to the line (an empty slot counts as 0), held
+// within 0 .. the size. A number beyond the range keeps the line.
+int32_t HilfLinNeu(const ClassPrj &prj, int32_t achse, int32_t zeile, const QString &text);

@@ -10,10 +10,13 @@
 #include "drawing/ProjektZeichnung.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
+#include "model/project/AnzSchalter.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjPanels.h"
 #include "drawing/ZeichPanels.h"
 #include "panels/edit/BearbPanels.h"
+#include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/ReiterBlock.h"
@@ -96,6 +99,8 @@ void Container_Bearb::SetIndexBearbMenu(int32_t v)
         break;
     case 3:
         AktFkt = enFkt::Text;
+        // The text functions start with no text picked.
+        Anz.TextWahl = -1;
         UiRuf(PrjPanels.TextSortieren);
         UiRuf(ZeichPanels.TextIndexButSort, -1);
         break;
@@ -106,6 +111,10 @@ void Container_Bearb::SetIndexBearbMenu(int32_t v)
 
 void Container_Bearb::SetButGruppeWahlCap(const QString &s)
 {
+    if (ContDaten)
+        ContDaten->ButGruppeWahl->SetCaption(s);
+    if (ContGrafik)
+        ContGrafik->ButGruppeWahl->SetCaption(s);
     UiRuf(BearbPanels.KonturGruppeWahlCap, s);
 }
 
@@ -150,7 +159,11 @@ void Container_Bearb::SpracheEinstellen()
     // Captions: Container_Text.
     if (ContImport)
         ContImport->SpracheEinstellen();
+    if (ContDaten)
+        ContDaten->SpracheEinstellen();
     // Captions: Container_Kontur.
+    if (ContGrafik)
+        ContGrafik->SpracheEinstellen();
     // Captions: Container_Sortieren.
     // Captions: Container_Kopieren.
 }
@@ -181,6 +194,12 @@ void Container_Bearb::HakenInstallieren()
             return;
         ich->ButBearbMenu[1]->SetEnabled(an);
         ich->ButBearbMenu[3]->SetEnabled(an);
+    };
+    // A path's values: the path data panel's, then the contour panel's part.
+    PrjPanels.PfadWerteAnzeigen = [](const PfadAnzeigeWerte &w) {
+        if (ContDaten)
+            ContDaten->WerteAnzeigen(w);
+        UiRuf(BearbPanels.KonturPfadAnzeigen, w);
     };
     // The drawing's data mode and edit functions preview paths on the path panels.
     ZeichPanels.PfadVorschau = [](const ClassPfad &p, bool immer) { p.DatenAnzeigen(false, immer); };

@@ -13,6 +13,7 @@
 #include "drawing/ZeichPanels.h"
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Grafik.h"
 #include "panels/edit/ReiterBlock.h"
 #include "storage/PrjDatei.h"
 #include "storage/Zurueck.h"
@@ -93,6 +94,9 @@ void Container_PfadMenu::CButPfadMenu_MouseUp(int32_t i)
     ZeichnungAktualisieren();
     PrjSpeichern(false);
     PrjDictErstellen();
+    // Only a click on the tab puts the page's marked tool or sort mode down.
+    if (i == 2 && ContGrafik)
+        ContGrafik->SetIndexButGrafik(-1);
     if (i == 3)
         UiRuf(ZeichPanels.SortIndexButSort, -1);
 }

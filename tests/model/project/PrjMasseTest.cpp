@@ -143,3 +143,30 @@ TEST_F(PrjTest, ZentrierenPasstDieGroesseAnDieVerschobeneZeichnungAn)
     EXPECT_EQ(P().CDimKontur.Rechts, 85000);
     EXPECT_EQ(P().GroesseX(), 100000);
 }
+
+TEST_F(PrjTest, HilfsLinienEingabe)
+{
+    P().GroesseX(200000);
+    P().GroesseY(50000);
+    struct Fall
+    {
+        int32_t Achse, Alt;
+        const char *Text;
+        int32_t Erwartet;
+    } faelle[] = {
+        {0, -1, "12", 12000},
+        {0, -1, "80", 50000},          // held at the height
+        {1, -1, "80", 80000},          // the width holds it
+        {1, -1, "300", 200000},
+        {0, -1, "+5", 5000},           // an empty slot counts as 0
+        {0, 20000, "-30", 0},
+        {0, 20000, "", -1},            // cleared: no line
+        {0, 20000, "abc", 0},          // no number reads 0
+        {0, 20000, "99999999999", 20000}, // beyond the range: the line stays
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Text);
+        P().HilfLin[static_cast<size_t>(f.Achse)][2] = f.Alt;
+        EXPECT_EQ(HilfLinNeu(P(), f.Achse, 2, QString::fromUtf8(f.Text)), f.Erwartet);
+    }
+}
