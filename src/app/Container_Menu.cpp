@@ -160,8 +160,8 @@ void Container_Menu::SpracheEinstellen()
     ButAnsicht->SetCaption(SprachText("Ansicht", "View"));
     ButSpeichern->SetCaption(SprachText("Speichern", "Save"));
     ButInfo->SetCaption("Info");
-    if (IndexButMenu() == 1 && AktPfad)
-        UiRuf(PrjPanels.PfadDatenAnzeigen, true);
+    if (IndexButMenu() == 1)
+        AktPfadDatenAnzeigen(true);
     if (IndexButMenu() == 4)
         UiRuf(MenuPanels.WkzWahlDatenAnzeigen);
     SpezFktButAnzeigen(true);

@@ -18,6 +18,7 @@ class ClassCanvas;
 class ClassStdButton;
 class ClassZeich;
 struct EinstStruct;
+struct PrjAnzeigeWerte;
 class Grafik;
 class QLabel;
 class QPushButton;
@@ -79,8 +80,9 @@ public:
     void CButZurueck_MouseUp();
     void CButFehler_MouseUp();
     void CButMaschOk_MouseUp();
-    // The path browser's number label and buttons for the current path.
-    void PfadNrAnzeigen(bool zeigen);
+    // The path browser's number label and buttons for path nr: black with the
+    // buttons live for the current path, red with both off for a preview.
+    void PfadNrAnzeigen(int32_t nr, bool zeigen);
     // Both browse buttons off (every page but the edit page).
     void PfadBlaetternSperren();
     // Goes to the page, group and path of an error-list entry's codes.
@@ -136,6 +138,9 @@ inline QPointer<Norlu> HauptFenster;
 // percentage (at most 100) and "%"; a maximum of 0 or less gives 0 and "0%".
 float BalkenAnteil(int32_t wert, int32_t maximum);
 QString BalkenProzent(int32_t wert, int32_t maximum);
+
+// What the project shows on the panels, each part to its panel present.
+void PrjWerteAnzeigen(const PrjAnzeigeWerte &w);
 
 // The version of this program, shown in the version label and kept in "Version.dat".
 inline constexpr int32_t VersionMajor = 5;

@@ -11,6 +11,7 @@
 #include "drawing/Grafik.h"
 #include "storage/Geaendert.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -47,6 +48,10 @@ Norlu::Norlu()
 
 Norlu::~Norlu()
 {
+    // A field being edited takes its entry now, while the window's parts and
+    // hooks still live; the focus would otherwise leave it while they die.
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        f->clearFocus();
     if (::TimerAutoSave == mTimerAutoSave)
         ::TimerAutoSave = nullptr;
     if (::PageMenu == mPageMenu)

@@ -36,7 +36,11 @@
 // Panels, one include line each (later panels: replace your marker line).
 #include "panels/files/Container_Datei.h"
 
-// include: edit menu and project, path menu, path data, graphics panels
+#include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Grafik.h"
+#include "panels/edit/Container_PfadMenu.h"
+#include "panels/edit/Container_Projekt.h"
 
 // include: contour, copy, sorting, group panels
 
@@ -51,11 +55,20 @@
 
 #include "machine/run/Container_Fraesen.h"
 
-// include: milling set-up and run panels
+#include "panels/milling/Container_FrsAuswahl.h"
+#include "panels/milling/Container_FrsMenu.h"
+#include "panels/milling/Container_FrsNullp.h"
+#include "panels/milling/Container_FrsPosit.h"
+#include "panels/milling/Container_FrsWkz.h"
 
 // include: tool list, tool data, magazine panels
 
 // include: machine panel and teach-in panel, machine pages
+#include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschWahl.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
 
 // include: fret-scale and guitar-neck panels
 
@@ -63,30 +76,6 @@
 #include "help/MsgHelp.h"
 
 #include <QStackedWidget>
-
-namespace {
-
-// Until the edit column (Container_Bearb) exists, the import colour panel
-// stands on the edit page where the column will stand, and the column's
-// selector shows it for page 4 alone. The column replaces this when it
-// installs its own selectors.
-void ImportSeiteOhneBearb()
-{
-    if (PanelSeiten.SetIndexBearbMenu)
-        return;
-    auto seite = std::make_shared<int32_t>(0);
-    auto zeigen = [seite](int32_t n) {
-        *seite = n;
-        if (ContImport)
-            ContImport->setVisible(n == 4);
-        AktFkt = n == 4 ? 26 : 0;
-    };
-    zeigen(0);
-    PanelSeiten.IndexBearbMenu = [seite] { return *seite; };
-    PanelSeiten.SetIndexBearbMenu = zeigen;
-}
-
-} // namespace
 
 QWidget *Norlu::Seite(int32_t n) const
 {
@@ -127,6 +116,10 @@ void Norlu::InitContClassCol()
     ZeichMensur = mZeich[9].get();
 
     // Teach-in panel (Container_TeachIn): created here, placed by the page switch.
+    ContTeachIn = new Container_TeachIn(this);
+    ContTeachIn->hide();
+    ContTeachIn->Event_Opening();
+    Container_TeachIn::HakenInstallieren();
 
     ContMenu = new Container_Menu(this);
     ContMenu->move(0, 0);
@@ -144,6 +137,9 @@ void Norlu::InitContClassCol()
     ZeichBearb->Canvas = ContZeich->CanvZeich();
 
     // Page 1: edit menu (Container_Bearb) at 0, 0, with its page panels PageBearb and PagePfad.
+    ContBearb = new Container_Bearb(Seite(1));
+    ContBearb->move(0, 0);
+    ContBearb->HakenInstallieren();
 
     // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
 
@@ -156,6 +152,10 @@ void Norlu::InitContClassCol()
     // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
 
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
+    ContMaschine = new Container_Maschine(Seite(5));
+    ContMaschine->move(0, 0);
+    ContMaschine->HakenInstallieren();
+    ContMaschine->Event_Opening();
 
     // Page 3: milling panel (Container_Fraesen) at 0, 0, with PageFrsMenu; CanvTeil, CanvNutz, CanvTeach -> ZeichFrsTeil, ZeichFrsNutzen, ZeichFrsTeach.
     ContFraesen = new Container_Fraesen(Seite(3));
@@ -167,6 +167,26 @@ void Norlu::InitContClassCol()
     ContFraesen->Event_Opening();
 
     // PageFrsMenu 0..4: Container_FrsMenu, Container_FrsWkz, Container_FrsNullp, Container_FrsPosit, Container_FrsAuswahl at 0, 0.
+    ContFrsMenu = new Container_FrsMenu(ContFraesen->FrsMenuSeite(0));
+    ContFrsMenu->move(0, 0);
+    ContFrsMenu->HakenInstallieren();
+    ContFrsMenu->Event_Opening();
+    ContFrsWkz = new Container_FrsWkz(ContFraesen->FrsMenuSeite(1));
+    ContFrsWkz->move(0, 0);
+    ContFrsWkz->HakenInstallieren();
+    ContFrsWkz->Event_Opening();
+    ContFrsNullp = new Container_FrsNullp(ContFraesen->FrsMenuSeite(2));
+    ContFrsNullp->move(0, 0);
+    ContFrsNullp->HakenInstallieren();
+    ContFrsNullp->Event_Opening();
+    ContFrsPosit = new Container_FrsPosit(ContFraesen->FrsMenuSeite(3));
+    ContFrsPosit->move(0, 0);
+    ContFrsPosit->HakenInstallieren();
+    ContFrsPosit->Event_Opening();
+    ContFrsAuswahl = new Container_FrsAuswahl(ContFraesen->FrsMenuSeite(4));
+    ContFrsAuswahl->move(0, 0);
+    ContFrsAuswahl->HakenInstallieren();
+    ContFrsAuswahl->Event_Opening();
 
     // Page 2: copies panel (Container_Nutzen) at 0, 0, with PageNutzen; CanvGesMat -> ZeichNutzen.
     ContNutzen = new Container_Nutzen(Seite(2));
@@ -180,6 +200,9 @@ void Norlu::InitContClassCol()
     ContNutzen->HakenInstallieren();
 
     // PageBearb 0: project panel (Container_Projekt) at 0, 3.
+    ContProjekt = new Container_Projekt(ContBearb->PageBearb()->widget(0));
+    ContProjekt->move(0, 3);
+    ContProjekt->HakenInstallieren();
 
     // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
 
@@ -190,20 +213,27 @@ void Norlu::InitContClassCol()
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
 
     // PageBearb 4: import colour panel (Container_Import) at 0, 0.
-    ContImport = new Container_Import(Seite(1));
+    ContImport = new Container_Import(ContBearb->PageBearb()->widget(4));
     ContImport->move(0, 0);
     ContImport->HakenInstallieren();
-    ImportSeiteOhneBearb();
 
     // PagePfad 0: path data panel (Container_Daten) at 0, 0.
+    ContDaten = new Container_Daten(ContBearb->PagePfad()->widget(0));
+    ContDaten->move(0, 0);
 
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
 
     // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
+    ContGrafik = new Container_Grafik(ContBearb->PagePfad()->widget(2));
+    ContGrafik->move(0, 0);
+    ContGrafik->HakenInstallieren();
 
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
 
     // PageBearb 1: path menu (Container_PfadMenu) at 0, 0.
+    ContPfadMenu = new Container_PfadMenu(ContBearb->PageBearb()->widget(1));
+    ContPfadMenu->move(0, 0);
+    ContPfadMenu->HakenInstallieren();
 
     ZeichVorschau->Canvas = ContDatei->CanvVorschau();
     // The help icon can be dropped on every control of the panels made above.
@@ -214,9 +244,8 @@ void Norlu::SpracheEinstellen()
 {
     ContMenu->SpracheEinstellen();
 
-    // Captions: Container_Bearb.
-    if (ContImport)
-        ContImport->SpracheEinstellen();
+    if (ContBearb)
+        ContBearb->SpracheEinstellen();
 
     if (ContDatei)
         ContDatei->SpracheEinstellen();
@@ -228,10 +257,16 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_Gitarrenhals.
 
     // Captions: Container_Maschine.
+    if (ContMaschine)
+        ContMaschine->SpracheEinstellen();
 
     // Captions: Container_MasDat.
+    if (ContMasDat)
+        ContMasDat->SpracheEinstellen();
 
     // Captions: Container_MaschEA.
+    if (ContMaschEA)
+        ContMaschEA->SpracheEinstellen();
 
     // Captions: Container_MaschPosit.
 
@@ -242,11 +277,14 @@ void Norlu::SpracheEinstellen()
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
 
-    // Captions: Container_Projekt.
+    if (ContProjekt)
+        ContProjekt->SpracheEinstellen();
 
     // Captions: Container_Werkz.
 
     // Captions: Container_TeachIn.
+    if (ContTeachIn)
+        ContTeachIn->SpracheEinstellen();
 
     ButZurueck->SetCaption(SprachText(QString::fromUtf8("Zurück"), "Back"));
     ButFehler->SetCaption(SprachText("Fehler", "Error"));
@@ -263,6 +301,8 @@ void Norlu::PanelsZentrieren()
     // Centred: Container_Werkz.
 
     // Centred: Container_Maschine.
+    if (ContMaschine)
+        ContainerZentrieren(ContMaschine);
 
     // Centred: Container_Mensur.
 

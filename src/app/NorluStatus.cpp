@@ -85,14 +85,11 @@ void Norlu::HakenInstallieren()
 
     // The window's own: each does nothing once the window is gone.
     QPointer<Norlu> ich(this);
-    PrjPanels.PfadNrAnzeigen = [ich](bool zeigen) {
+    PrjPanels.PfadNrAnzeigen = [ich](int32_t nr, bool aktuell) {
         if (ich)
-            ich->PfadNrAnzeigen(zeigen);
+            ich->PfadNrAnzeigen(nr, aktuell);
     };
-    PrjPanels.PrjWerteAnzeigen = [ich](const PrjAnzeigeWerte &w) {
-        if (ich)
-            ich->setWindowTitle(w.Titel);
-    };
+    PrjPanels.PrjWerteAnzeigen = PrjWerteAnzeigen;
     ButZurueckEnabled = [ich](bool an) {
         if (ich)
             ich->ButZurueck->SetEnabled(an);
@@ -146,11 +143,10 @@ void Norlu::PageMenu_PanelChanged()
     }
 }
 
-void Norlu::PfadNrAnzeigen(bool zeigen)
+void Norlu::PfadNrAnzeigen(int32_t nr, bool zeigen)
 {
-    if (!AktPfad || !AktPrj)
+    if (!AktPrj)
         return;
-    const int32_t nr = AktPfad->PfadNr;
     const bool bearb = ContMenu && ContMenu->IndexButMenu() == 1;
     ButPfadBlaettern[0]->SetEnabled(zeigen && bearb && nr != 0);
     ButPfadBlaettern[1]->SetEnabled(zeigen && bearb && nr != AktPrj->LastPfad());

@@ -4,6 +4,8 @@
 // name is the widget's objectName, the index its property "Index".
 
 #include <QString>
+
+#include <array>
 #include <cstdint>
 
 class QWidget;
@@ -14,3 +16,10 @@ void ControlBenennen(QWidget *control, const QString &name, int32_t index = -1);
 int32_t ControlIndex(const QWidget *control);
 // A whole-number property of a control; -1 when it has none.
 int32_t ControlZahl(const QWidget *control, const char *eigenschaft);
+
+// Member i of a control set held in an array; null outside the set.
+template <typename T, size_t N>
+T *SetGlied(const std::array<T *, N> &set, int32_t i)
+{
+    return i >= 0 && size_t(i) < N ? set[size_t(i)] : nullptr;
+}

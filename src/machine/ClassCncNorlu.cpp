@@ -43,6 +43,13 @@ struct PollZiel
     }
 };
 
+// The port's data event while no machine panel takes it: the driver's own.
+struct DatenZiel
+{
+    ClassCncNorlu *Treiber;
+    void operator()() const { Treiber->Empfangen(); }
+};
+
 QString Zahl(int64_t n)
 {
     return QString::number(n);
@@ -75,11 +82,11 @@ ClassCncNorlu::ClassCncNorlu()
 ClassCncNorlu::~ClassCncNorlu()
 {
     const PollZiel *ziel = WartenSeriellPoll.target<PollZiel>();
-    if (ziel && ziel->Treiber == this) {
+    if (ziel && ziel->Treiber == this)
         WartenSeriellPoll = nullptr;
-        if (Seriell)
-            Seriell->DatenBereit = nullptr;
-    }
+    const DatenZiel *daten = Seriell ? Seriell->DatenBereit.target<DatenZiel>() : nullptr;
+    if (daten && daten->Treiber == this)
+        Seriell->DatenBereit = nullptr;
 }
 
 void ClassCncNorlu::Constructor()
@@ -91,8 +98,9 @@ void ClassCncNorlu::Constructor()
 void ClassCncNorlu::PollEinrichten()
 {
     WartenSeriellPoll = PollZiel{this};
-    if (Seriell)
-        Seriell->DatenBereit = [this] { Empfangen(); };
+    // The machine panel hands the data event to whichever driver is current.
+    if (Seriell && (!Seriell->DatenBereit || Seriell->DatenBereit.target<DatenZiel>()))
+        Seriell->DatenBereit = DatenZiel{this};
 }
 
 // ---------------------------------------------------------------------------

@@ -120,6 +120,12 @@ public:
     QString DatEckeInnen() const;
     QString DatEilTiefe() const;
     QString DatNachBearb() const;
+    // The path's data on the path panels and the main window's path label
+    // (PfadAnzeige.cpp). aktuell false previews a path other than the current
+    // one in red, and does nothing when that path was the one shown last
+    // unless immer asks for it.
+    void DatenAnzeigen(bool aktuell, bool immer) const;
+    void DatenAnzeigen(bool aktuell) const { DatenAnzeigen(aktuell, aktuell); }
 
     // Reverses the vertex order; the milled side stays the same.
     void DrehePfad();

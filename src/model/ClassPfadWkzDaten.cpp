@@ -164,9 +164,9 @@ QString ClassPfad::DatEilTiefe() const
 
 QString ClassPfad::DatNachBearb() const
 {
-    // A code outside the list shows as an empty text.
+    // A code outside the list, read from a file, shows as entry 0.
+    auto text = [](int32_t c) { return TxtFertigAbstechKurz.value(c, TxtFertigAbstechKurz.value(0)); };
     if (mWkzNachBearb != -1)
-        return TxtFertigAbstechKurz.value(mWkzNachBearb);
-    return SprachText("Wkz:", "Tool:")
-        + TxtFertigAbstechKurz.value(CWkz ? CWkz->VorgNachBearb : 0);
+        return text(mWkzNachBearb);
+    return SprachText("Wkz:", "Tool:") + text(CWkz ? CWkz->VorgNachBearb : 0);
 }

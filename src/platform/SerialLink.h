@@ -47,6 +47,11 @@ public:
     // The data-received event: called when bytes arrive while the Qt event loop
     // runs (not from Poll()). The machine panel hands it to the driver.
     std::function<void()> DatenBereit;
+    // The error event: the open line failed (the device vanished, a read or a
+    // write failed), with the platform's error number and text. It comes from
+    // the event loop, never inside a wait, once per failure; a failed open is
+    // no such event (Oeffnen answers it).
+    std::function<void(int32_t nummer, const QString &text)> FehlerEreignis;
 };
 
 // The port to the controller; the driver creates a SerialLinkQt when none is set.

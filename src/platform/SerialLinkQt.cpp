@@ -2,6 +2,18 @@
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
+#include <QTimer>
+
+namespace {
+
+// The failures of a line that was open; timeouts of a poll and a failed open are none.
+bool LeitungsFehler(QSerialPort::SerialPortError e)
+{
+    return e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError
+           || e == QSerialPort::UnknownError;
+}
+
+} // namespace
 
 SerialLinkQt::SerialLinkQt() : m_Port(new QSerialPort)
 {
@@ -11,8 +23,11 @@ SerialLinkQt::SerialLinkQt() : m_Port(new QSerialPort)
             DatenBereit();
     });
     QObject::connect(m_Port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
-        if (e != QSerialPort::NoError)
-            m_Fehler = m_Port->errorString();
+        if (e == QSerialPort::NoError)
+            return;
+        m_Fehler = m_Port->errorString();
+        if (!m_ImOeffnen && LeitungsFehler(e))
+            FehlerMelden(static_cast<int32_t>(e), m_Fehler);
     });
 }
 
@@ -31,13 +46,30 @@ bool SerialLinkQt::Oeffnen(const QString &name)
     m_Port->setStopBits(QSerialPort::TwoStop);
     m_Port->setFlowControl(QSerialPort::NoFlowControl);
     m_Port->setPortName(name);
-    if (!m_Port->open(QIODevice::ReadWrite)) {
+    m_ImOeffnen = true;
+    const bool offen = m_Port->open(QIODevice::ReadWrite);
+    m_ImOeffnen = false;
+    if (!offen) {
         m_Fehler = m_Port->errorString();
         if (m_Fehler.isEmpty())
             m_Fehler = "open failed";
         return false;
     }
     return true;
+}
+
+void SerialLinkQt::FehlerMelden(int32_t nummer, const QString &text)
+{
+    // Qt reports the failure inside whatever read or write met it, often inside
+    // a wait: the event goes out from the event loop, once for the failure.
+    if (m_FehlerGemeldet)
+        return;
+    m_FehlerGemeldet = true;
+    QTimer::singleShot(0, m_Port, [this, nummer, text] {
+        m_FehlerGemeldet = false;
+        if (FehlerEreignis)
+            FehlerEreignis(nummer, text);
+    });
 }
 
 void SerialLinkQt::Schliessen()

@@ -26,8 +26,11 @@ public:
 
 private:
     void FehlerPruefen();
+    void FehlerMelden(int32_t nummer, const QString &text);
 
     QSerialPort *m_Port;
     QString m_Fehler;
     bool m_ImPoll = false;
+    bool m_ImOeffnen = false;
+    bool m_FehlerGemeldet = false;
 };

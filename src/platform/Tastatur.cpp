@@ -231,6 +231,7 @@ private:
 };
 
 TastaturFilter *g_Filter = nullptr;
+int32_t g_AktivVorgabe = -1;
 
 } // namespace
 
@@ -244,9 +245,21 @@ int32_t TastenCode(int qtTaste, Qt::KeyboardModifiers mods, uint32_t scanCode)
     return CodeVonQtTaste(qtTaste, mods);
 }
 
+bool ProgrammAktiv()
+{
+    if (g_AktivVorgabe >= 0)
+        return g_AktivVorgabe == 1;
+    return qGuiApp && QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void ProgrammAktivSetzen(int32_t zustand)
+{
+    g_AktivVorgabe = zustand < 0 ? -1 : zustand > 0 ? 1 : 0;
+}
+
 bool TasteUnten(int32_t code)
 {
-    if (code < 0 || code >= AnzahlCodes)
+    if (code < 0 || code >= AnzahlCodes || !ProgrammAktiv())
         return false;
     const auto i = static_cast<size_t>(code);
     if (g_Gesetzt[i])

@@ -22,7 +22,9 @@ inline constexpr int32_t TasteCtrl = 59;
 inline constexpr int32_t TasteCtrlRechts = 62;
 inline constexpr int32_t TasteS = 1;
 
-// True while the key with this code is down.
+// True while the key with this code is down. While no window of the program
+// is active every key reads as up: the display server also reports the keys
+// typed into other programs, and those must not jog the machine.
 bool TasteUnten(int32_t code);
 bool ShiftUnten();
 bool CtrlUnten();
@@ -31,6 +33,10 @@ bool CtrlUnten();
 void TastaturFilterInstallieren();
 // Every key up: the application lost the keyboard, so releases would be missed.
 void TastaturLoslassen();
+// A window of the program is active (has the keyboard).
+bool ProgrammAktiv();
+// Tests: 1 active, 0 inactive whatever the windows say; -1 follows the windows.
+void ProgrammAktivSetzen(int32_t zustand);
 // Holds one key down, or lets it go, whatever the keyboard says (tests, and a
 // simulated keyboard).
 void TasteSetzen(int32_t code, bool unten);

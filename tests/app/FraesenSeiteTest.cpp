@@ -2,7 +2,7 @@
 // views arranged by the view button, left while a job runs, and written to
 // screenshots (build/tests/screens) for people to look at.
 
-#include "support/NorluFenster.h"
+#include "FraesSeite.h"
 
 #include "app/Container_Menu.h"
 #include "common/ClassCanvas.h"
@@ -19,29 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fixture project on the milling page, as a user gets there, with a
-// second copy beside the first on a sheet that holds both.
-void ZurFraesSeite(NorluFenster &f)
-{
-    ClassPrj &prj = *AktPrj;
-    if (prj.ClsNutz.size() < 2) {
-        auto n = std::make_shared<ClassNutzen>();
-        n->XP = prj.GroesseX() + 10000;
-        n->XS = n->XP + 5000;
-        n->YS = 5000;
-        prj.ClsNutz.push_back(n);
-        prj.GesMat = {2 * prj.GroesseX() + 20000, prj.GroesseY() + 10000};
-    }
-    // The fixture's errors lock the way to milling; the test opens it as
-    // mended errors would.
-    f.Fenster().ButFehler->SetEnabled(false);
-    ContMenu->ButMenu[3]->SetEnabled(true);
-    Simulation = true;
-    // The copies page weighs errors and the controller for the milling button.
-    f.MenuKlicken(2);
-    f.MenuKlicken(3);
-}
 
 TEST(FraesenSeite, ReachedThroughTheMainMenu)
 {
@@ -108,7 +85,9 @@ TEST(FraesenSeite, LeavingThePageEndsARun)
     EXPECT_FALSE(ContFraesen->LaufAktiv());
     EXPECT_EQ(FrsPhase, FrsPhaseAus);
     EXPECT_EQ(ContFraesen->FrsModus(), enFrsMod::Aus);
-    EXPECT_TRUE(ContMenu->ButMenu[3]->Enabled());
+    // The main menu is free again; the milling button itself follows the
+    // project checks, which the edit page runs (off without a controller).
+    EXPECT_TRUE(ContMenu->ButMenu[4]->Enabled());
 }
 
 } // namespace

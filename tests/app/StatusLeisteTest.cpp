@@ -42,6 +42,7 @@ struct SeitenProtokoll
     SeitenProtokoll()
     {
         PanelSeiten.IndexBearbMenu = [this] { return bearb; };
+        PanelSeiten.BearbSeite = [this] { return bearb; };
         PanelSeiten.SetIndexBearbMenu = [this](int32_t n) {
             bearb = n;
             gesetzt << QString("B%1").arg(n);
@@ -140,7 +141,7 @@ TEST(PfadBlaettern, StepsThroughPathsIntoTheirGroupsAndPages)
     AktGrp = AktPrj->ClsGrp[0];
     AktPfad = AktPrj->ClsPfad[0];
     f.MenuKlicken(1);
-    n.PfadNrAnzeigen(true);
+    n.PfadNrAnzeigen(0, true);
     EXPECT_FALSE(n.ButPfadBlaettern[0]->Enabled());
     EXPECT_TRUE(n.ButPfadBlaettern[1]->Enabled());
     EXPECT_EQ(n.LabPfadNr()->text(), QString("Pfad    1 / 5"));
@@ -233,7 +234,8 @@ TEST(FehlerKnopf, PopUpLeadsToPageGroupAndPath)
     ASSERT_EQ(sk.MenuBaeume.size(), 1);
     EXPECT_EQ(sk.Menus[0], (QStringList{"--- Tiefe fehlt ---", "Pfad 8 ohne Tiefe", "-", "Pfad 71", "Magazin"}));
     EXPECT_EQ(Seite(f), 1);
-    EXPECT_EQ(s.gesetzt, (QStringList{"B1", "P0"}));
+    // Entering the edit page shows the project tab it was left on, then the jump's pages.
+    EXPECT_EQ(s.gesetzt, (QStringList{"B0", "B1", "P0"}));
     EXPECT_EQ(AktGrp, AktPrj->ClsGrp[2]);
     EXPECT_EQ(AktPfad, AktPrj->ClsPfad[7]);
 

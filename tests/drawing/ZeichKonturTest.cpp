@@ -3,6 +3,7 @@
 
 #include "ZeichFixture.h"
 
+#include "model/PfadAnzeige.h"
 #include "support/MinMaxBox.h"
 
 TEST_F(ZeichTest, AClickSwitchesTheFlushEndsOfTheWholePath)
@@ -86,7 +87,7 @@ TEST_F(ZeichTest, APickedPathShowsItsDataOnce)
     auto b = Pfad({{20000, 5000}});
     AktPfad = b;
     int32_t aktuell = 0, vorschau = 0;
-    PrjPanels.PfadDatenAnzeigen = [&](bool) { ++aktuell; };
+    PrjPanels.PfadWerteAnzeigen = [&](const PfadAnzeigeWerte &w) { aktuell += w.Aktuell ? 1 : 0; };
     ZeichPanels.PfadVorschau = [&](const ClassPfad &, bool immer) {
         EXPECT_FALSE(immer);
         ++vorschau;

@@ -199,6 +199,9 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
             for (QWidget *c : controls) {
                 ++geprueft;
                 EXPECT_EQ(HilfeCode(c), z.code);
+                // A control the current data switch off takes no drop (a
+                // path's pocket row on an open path): the walk switches it on.
+                c->setEnabled(true);
                 if (z.code == 0 || z.code == 35 || z.code == 36 || z.code == 13 || z.code == 30) {
                     h->Help(1);
                     const QRect vorher = h->geometry();

@@ -205,8 +205,8 @@ TEST_F(PfadWkzTest, InnerCornerAndPostProcessingTextsInBothLanguages)
     p.WkzNr(1);
     p.mWkzNachBearb = 3;
     EXPECT_EQ(p.DatNachBearb(), "Fert-Vorw");
-    p.mWkzNachBearb = 9; // not a code: no text rather than a wrong one
-    EXPECT_EQ(p.DatNachBearb(), "");
+    p.mWkzNachBearb = 9; // not a code: shown as entry 0
+    EXPECT_EQ(p.DatNachBearb(), "Aus");
 
     Einst.Spr = 1;
     SprachTexteSetzen();

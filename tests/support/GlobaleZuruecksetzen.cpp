@@ -40,6 +40,7 @@
 #include "machine/run/FrsZustand.h"
 #include "machine/run/GeneratorPanels.h"
 #include "machine/run/TeachInPanels.h"
+#include "model/PfadAnzeige.h"
 #include "model/project/AnzSchalter.h"
 #include "model/project/ClassNutzen.h"
 #include "model/project/ClassPrj.h"
@@ -58,11 +59,16 @@
 #include "model/tools/MotorPanels.h"
 #include "model/tools/WkzPanels.h"
 #include "model/tools/WwPanels.h"
+#include "panels/edit/BearbPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/machine/Container_TeachIn.h"
+#include "panels/machine/MaschTexte.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
+#include "platform/SerielleGeraete.h"
 #include "platform/Tastatur.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
@@ -102,6 +108,7 @@ void HakenLoeschen()
     WkzDaten = {};
     PrjDaten = {};
     ImportPanels = {};
+    BearbPanels = {};
     EinstBlockKopieren = EinstBlockImport = EinstBlockFraesen = EinstBlockDatei = {};
     FrsPanels = {};
     TeachInPanels = {};
@@ -124,6 +131,9 @@ void SeamsZuruecksetzen()
     if (ScriptDialoge::Aktiv())
         ScriptDialoge::Aktiv()->Leeren();
     TastaturLoslassen();
+    // Tests behave as when a window of the program has the keyboard.
+    ProgrammAktivSetzen(1);
+    SerielleGeraeteSetzen({});
 }
 
 // The driver first: it lets go of the link and the poll hook.
@@ -181,6 +191,7 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    PfadNrAngezeigt = 0;
 }
 
 void DateienZuruecksetzen()
@@ -226,6 +237,13 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContMaschine = nullptr;
+    ContTeachIn = nullptr;
+    AktTasteNr = -1;
+    AktTasteBef.clear();
+    WdhZeit = 0;
+    PosAnzZaehler = 0;
+    LetztPosX = LetztPosY = 0;
     DialogEltern = nullptr;
     delete Skizze; // the program keeps it for its whole run; a test's reset must not leak it
     Skizze = nullptr;
@@ -260,4 +278,10 @@ void GlobaleZuruecksetzen()
     SprachTexteSetzen();
     TxtSpindelEingeschaltet.clear();
     TxtLaserEingeschaltet.clear();
+    TxtEingPolaritaet = QStringList(3);
+    TxtAchseXY = QStringList(2);
+    TxtRichtung = QStringList(2);
+    TxtGeschwindigkeiten = QStringList(4);
+    TxtSchrittweiten.clear();
+    TxtPulsInvert = QStringList(2);
 }

@@ -54,6 +54,9 @@ struct FrsPanelHaken
     std::function<void(uint32_t farbe)> LabTeachPosZFarbe;      // text colour of LabTeachPos(2)
     std::function<void(int32_t i, const QString &)> LabTeachMatPos;
     std::function<void()> FrsNullpSpracheEinstellen;
+    // The jog panel's teach check enables the take-over button; its keys take the position over.
+    std::function<void(bool)> ButNullpPosOkEnabled;
+    std::function<void()> NullpUebernehmen;
 
     // Run progress
     std::function<void(int32_t i, const QString &)> LabNutzPfad; // 1 the copy, 3 the path

@@ -13,6 +13,10 @@
 void ClassGruppe::DatenAnzeigen(bool b) const
 {
     UiRuf(PrjPanels.GrpDatenAnzeigen, b);
+    UiRuf(PrjPanels.ButGruppeWahlCap, GrpName);
+    // A generator's group is edited on its own page: no paths, no texts there.
+    if (b)
+        UiRuf(PrjPanels.PfadTextTabsEnabled, IstSpezFkt < 1 || IstSpezFkt > 3);
 }
 
 void ClassGruppe::Verschieben(int32_t dx, int32_t dy)

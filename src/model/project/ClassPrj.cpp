@@ -77,8 +77,7 @@ void AktGruppeSuchen()
         AktPfad = ersterPfad(*AktGrp);
     }
     AktGrp->DatenAnzeigen(true);
-    if (PrjPanels.PfadDatenAnzeigen && AktPfad)
-        PrjPanels.PfadDatenAnzeigen(true);
+    AktPfadDatenAnzeigen(true);
 }
 
 ClassPrj::ClassPrj()
@@ -167,6 +166,8 @@ void ClassPrj::Verschieben(int32_t dx, int32_t dy)
         if (HilfLin[1][i] >= 0)
             HilfLin[1][i] = AddWrap(HilfLin[1][i], dx);
     }
+    // The project must hold the drawing where it now lies, not where it lay.
+    MinMaxErmitteln();
     GroesseX(std::max(GroesseX(), CDimKontur.Rechts));
     GroesseY(std::max(GroesseY(), CDimKontur.Oben));
     RefreshTaschen();
@@ -597,10 +598,6 @@ PosStruct ClassPrj::NullpunktTeachPos()
 
 void AktPfadDatenAnzeigen(bool zeigen)
 {
-    if (!AktPfad)
-        return;
-    if (PrjPanels.PfadDatenAnzeigen)
-        PrjPanels.PfadDatenAnzeigen(zeigen);
-    if (PrjPanels.PfadNrAnzeigen)
-        PrjPanels.PfadNrAnzeigen(zeigen);
+    if (AktPfad)
+        AktPfad->DatenAnzeigen(zeigen);
 }

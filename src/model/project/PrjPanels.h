@@ -14,6 +14,7 @@ class ClassMinMax;
 class ClassPfad;
 class ClassWkz;
 class Grafik;
+struct PfadAnzeigeWerte;
 struct PrjAnzeigeWerte;
 
 struct PrjPanelHaken
@@ -29,8 +30,13 @@ struct PrjPanelHaken
     std::function<void(bool)> SpezFktButAnzeigen; // main menu
     std::function<void()> TesteProjekt;           // project checks
     std::function<void(bool)> GrpDatenAnzeigen;   // group panel, current group
-    std::function<void(bool)> PfadDatenAnzeigen;  // path data panel, current path
-    std::function<void(bool)> PfadNrAnzeigen;     // main window's path browser, current path
+    // Edit column: the group-choice buttons' caption; its Path and Text tabs.
+    std::function<void(const QString &)> ButGruppeWahlCap;
+    std::function<void(bool)> PfadTextTabsEnabled;
+    // A path's display (ClassPfad::DatenAnzeigen): the path panels' values,
+    // and the main window's path label and browse buttons for path pfadNr.
+    std::function<void(const PfadAnzeigeWerte &)> PfadWerteAnzeigen;
+    std::function<void(int32_t pfadNr, bool aktuell)> PfadNrAnzeigen;
     std::function<void(bool)> TextDatenAnzeigen;  // text panels, current text
     std::function<void(bool)> TextGrpEnable;      // text data and text tools panels
     std::function<void()> TextSortieren;          // text panel: texts of a tool in one run

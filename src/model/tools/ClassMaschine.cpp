@@ -11,11 +11,10 @@
 #include "model/tools/ClassWkzWechsler.h"
 #include "model/tools/MaschPanels.h"
 #include "model/tools/WkzTexte.h"
+#include "platform/SerielleGeraete.h"
 #include "storage/DatenDicts.h"
 #include "storage/Einstellungen.h"
 #include "storage/MaschDateien.h"
-
-#include <QSerialPortInfo>
 
 static int32_t Begrenzt(int32_t v, int32_t unten, int32_t oben)
 {
@@ -133,10 +132,7 @@ void ClassMaschine::WkzKorUngueltig()
 
 void ClassMaschine::ComErmitteln()
 {
-    ComListe.clear();
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const auto &p : ports)
-        ComListe << p.portName();
+    ComListe = SerielleGeraete();
 }
 
 int32_t ClassMaschine::StartMit() const

@@ -368,19 +368,6 @@ void Container_Datei::HakenInstallieren()
         if (ich)
             ich->DictAuslesen();
     };
-    // The description shows with the rest of the project's values.
-    PrjPanels.PrjWerteAnzeigen = [ich, vorher = PrjPanels.PrjWerteAnzeigen](const PrjAnzeigeWerte &w) {
-        UiRuf(vorher, w);
-        if (!ich)
-            return;
-        const bool fokus = FokusAktiv;
-        FokusAktiv = false; // not the user's typing: not stored back
-        QString text = w.Beschreibung;
-        text.replace(QChar(13), QChar(u'\n'));
-        if (ich->TextBeschreibung()->toPlainText() != text)
-            ich->TextBeschreibung()->setPlainText(text);
-        FokusAktiv = fokus;
-    };
     MenuPanels.KopiereFortschrittAnz = [ich](int32_t wert, const QString &text) {
         if (ich)
             ich->KopiereFortschrittAnz(wert, text);

@@ -135,6 +135,8 @@ public:
     void TextCfgFangRadius_FocusLost();
     void TextCfgImpAufl_FocusLost();
     void TextBeschreibung_TextChanged();
+    // The project's description ("\r" as line breaks) shown, not stored back.
+    void BeschreibungAnzeigen(const QString &beschreibung);
     void CanvVorschau_MouseMove(int32_t x, int32_t y);
     void CanvBackText_Paint(Grafik &g);
     void Event_Opening();

@@ -79,6 +79,17 @@ void Container_Datei::CanvVorschau_MouseMove(int32_t x, int32_t y)
     PosAnzeigen(*ZeichVorschau);
 }
 
+void Container_Datei::BeschreibungAnzeigen(const QString &beschreibung)
+{
+    const bool fokus = FokusAktiv;
+    FokusAktiv = false; // not the user's typing: not stored back
+    QString text = beschreibung;
+    text.replace(QChar(13), QChar(u'\n'));
+    if (mTextBeschreibung->toPlainText() != text)
+        mTextBeschreibung->setPlainText(text);
+    FokusAktiv = fokus;
+}
+
 void Container_Datei::TextBeschreibung_TextChanged()
 {
     // Only what the user types: the display fills the area without focus.

@@ -11,6 +11,7 @@
 #include "machine/PositionierSequenzen.h"
 #include "machine/SimTestHilfe.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "support/Pumpen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,17 +68,7 @@ protected:
     }
 
     // Lets the event loop run until bis() holds; false after ms.
-    static bool Pumpen(const std::function<bool()> &bis, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!bis()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
-    }
+    static bool Pumpen(const std::function<bool()> &bis, int ms = 5000) { return ::Pumpen(bis, ms); }
 
     static void Laufen(int ms)
     {

@@ -223,8 +223,8 @@ TEST_F(PrjTest, Verschieben)
     P().HilfLin[0][1] = 100;
     P().Verschieben(5000, 5000);
     EXPECT_EQ(p->CVec[0]->X, 103000);
-    EXPECT_EQ(P().GroesseX(), 100000);
-    EXPECT_EQ(P().GroesseY(), 50000);
+    EXPECT_EQ(P().GroesseX(), 103000); // grown to hold the moved path
+    EXPECT_EQ(P().GroesseY(), 54000);
     EXPECT_EQ(P().HilfLin[0][1], 5100);
     EXPECT_EQ(P().HilfLin[0][0], -1);
     P().Verschieben(-5000, 0);
@@ -342,7 +342,7 @@ TEST_F(PrjTest, DatenAenderungMitWkzZeichnetNurAufWunsch)
     Pfad(0, 2);
     P().DatenAenderungMitWkz(false);
     EXPECT_EQ(gezeichnet, 0);
-    EXPECT_EQ(geprueft, 1);
+    EXPECT_EQ(geprueft, 2); // the current path's display checks too
     EXPECT_TRUE(Wkz(2).Verwendet);
     EXPECT_EQ(P().LastBereich(), 0);
     EXPECT_TRUE(PrjGeaendert());

@@ -3,11 +3,13 @@
 // folder: <tmp>/Eltern/Norlu/ is the program folder, <tmp>/Eltern/PRJ/ the
 // default project folder. Projects are told apart by their description.
 
+#include "app/Norlu.h"
 #include "app/Pfade.h"
 #include "common/Sprache.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjDatenAnbinden.h"
+#include "model/project/PrjPanels.h"
 #include "model/tools/ClassMaschine.h"
 #include "panels/files/Container_Datei.h"
 #include "storage/DatenDicts.h"
@@ -39,6 +41,8 @@ protected:
         panel = std::make_unique<Container_Datei>();
         ContDatei = panel.get();
         panel->HakenInstallieren();
+        // What the main window hands the panels of a project shown.
+        PrjPanels.PrjWerteAnzeigen = PrjWerteAnzeigen;
         panel->SpracheEinstellen();
     }
     void TearDown() override { panel.reset(); }

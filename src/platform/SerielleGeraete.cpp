@@ -1,0 +1,23 @@
+#include "platform/SerielleGeraete.h"
+
+#include <QSerialPortInfo>
+
+namespace {
+std::function<QStringList()> g_Liste;
+}
+
+QStringList SerielleGeraete()
+{
+    if (g_Liste)
+        return g_Liste();
+    QStringList namen;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const auto &p : ports)
+        namen << p.portName();
+    return namen;
+}
+
+void SerielleGeraeteSetzen(std::function<QStringList()> liste)
+{
+    g_Liste = std::move(liste);
+}
