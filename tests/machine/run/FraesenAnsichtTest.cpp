@@ -194,8 +194,8 @@ TEST_F(AnsichtTest, WheelZoomsAboutTheMouse)
     const int32_t breite = gezeigt.Rechts - gezeigt.Links;
     EXPECT_NEAR(m_Teil.CDimFenster.Links, gezeigt.Links - breite / 10, 2 * m_Teil.mmProPix + 1);
     EXPECT_NEAR(m_Teil.CDimFenster.Rechts, gezeigt.Rechts + breite / 10, 2 * m_Teil.mmProPix + 1);
-    // A step away from the user narrows it again.
-    const int32_t weit = m_Teil.CDimFenster.Rechts - m_Teil.CDimFenster.Links;
+    // A step away from the user narrows what shows.
+    const int32_t weit = m_Teil.CDimZoom.Rechts - m_Teil.CDimZoom.Links;
     RadDrehen(F.CanvTeil, QPoint(w / 2, h / 2), RadWeg);
     EXPECT_LT(m_Teil.CDimFenster.Rechts - m_Teil.CDimFenster.Links, weit);
     // While the machine moves the part view keeps still, the copies view does not.
