@@ -93,7 +93,9 @@ void ClassCanvas::wheelEvent(QWheelEvent *e)
 {
     mModifikatoren = e->modifiers();
     const QPoint pos = e->position().toPoint();
-    const QPoint d = e->angleDelta();
+    // Qt counts a turn away from the user (or to the left) as positive; the
+    // handlers count the other way: a turn toward the user zooms a view out.
+    const QPoint d = -e->angleDelta();
     if (MouseWheel && MouseWheel(pos.x(), pos.y(), d.x(), d.y()))
         e->accept();
     else

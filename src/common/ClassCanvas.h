@@ -48,6 +48,7 @@ public:
     std::function<void(int32_t x, int32_t y)> MouseMove;
     std::function<void()> MouseEnter;
     std::function<void()> MouseExit;
+    // deltaY > 0: the wheel turned toward the user; deltaX > 0: to the right.
     // Returns true when the wheel was used.
     std::function<bool(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY)> MouseWheel;
     std::function<void(int32_t x, int32_t y)> DoubleClick;

@@ -24,22 +24,23 @@ TEST_F(ZeichTest, WheelZoomsAboutTheMouse)
     // converted with the mapping before the step.
     struct Fall
     {
-        int32_t dy;
+        const char *was;
+        QPoint winkel;
         ClassMinMax fenster;
     } faelle[] = {
-        {120, Erwartet(-2000, 46000, 25000 - 35000, 25000 + 1000)},
-        {-120, Erwartet(1600, 35000, 25000 - 25800, 25000 - 800)},
+        {"toward the user: out", RadHin, Erwartet(-2000, 46000, 25000 - 35000, 25000 + 1000)},
+        {"away from the user: in", RadWeg, Erwartet(1600, 35000, 25000 - 25800, 25000 - 800)},
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.dy);
+        SCOPED_TRACE(f.was);
         Ansicht();
-        Rad({100, 50}, f.dy);
+        Rad({100, 50}, f.winkel);
         EXPECT_EQ(zeich.CDimFenster, f.fenster);
     }
     // A sideways step alone does nothing.
     Ansicht();
     const ClassMinMax vorher = zeich.CDimFenster;
-    Rad({100, 50}, 0, 120);
+    Rad({100, 50}, RadSeitlich);
     EXPECT_EQ(zeich.CDimFenster, vorher);
 }
 

@@ -22,11 +22,11 @@
 #include "platform/Tastatur.h"
 #include "storage/Geaendert.h"
 #include "support/PrintTo.h"
+#include "support/RadDrehen.h"
 #include "support/TestGeometrie.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -119,12 +119,8 @@ protected:
         Ziehen(x2, y2);
         Loslassen(x2, y2);
     }
-    void Rad(QPoint p, int32_t dy, int32_t dx = 0)
-    {
-        QWheelEvent e(QPointF(p), Canv()->mapToGlobal(QPointF(p)), QPoint(), QPoint(dx, dy), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(Canv(), &e);
-    }
+    // winkel: Qt's angles (RadWeg, RadHin, RadSeitlich).
+    void Rad(QPoint p, QPoint winkel) { RadDrehen(Canv(), p, winkel); }
     void Betreten()
     {
         QEnterEvent e(QPointF(1, 1), QPointF(1, 1), Canv()->mapToGlobal(QPointF(1, 1)));

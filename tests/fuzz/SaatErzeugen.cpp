@@ -20,6 +20,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/WkzDatenAnbinden.h"
+#include "panels/files/DateiBlock.h"
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
 #include "storage/DatenDicts.h"
@@ -256,6 +257,27 @@ void Einstellungsdateien()
     DateiAblegen("Einstellungen", "kopieren.dat", PfadDat + "Einstellungen.dat");
 }
 
+// Settings files with the file panel's block: a list with the import
+// safeguard set, and the same written by the other platform's build.
+void Dateibloecke()
+{
+    FuzzZuruecksetzen();
+    DateiBlockWerte w;
+    w.Col1Width = 60;
+    w.PfadImport = "\\NU5\\Import/";
+    w.PfadProjekt = "/home/werkstatt/PRJ/";
+    w.SPo = 5;
+    w.ImportSicherung = 1;
+    w.Zeilen = {{"\\Norlu\\PRJ\\", "Halter"}, {"/home/werkstatt/PRJ/", "Teil.v2"}, {"/tmp/", "Schild.alt"}};
+    EinstBlockDatei.Erstellen = [&] { DateiBlockSchreiben(DictEinst, w); };
+    EinstellungenSpeichern(true);
+    DateiAblegen("DateiBlock", "liste.dat", PfadDat + "Einstellungen.dat");
+    QByteArray andere = FuzzDateiInhalt(PfadDat + "Einstellungen.dat");
+    andere.replace("OS_:L", "OS_:W");
+    Ablegen("DateiBlock", "andere.dat", andere);
+    EinstBlockDatei = {};
+}
+
 void Maschinendateien()
 {
     FuzzZuruecksetzen();
@@ -330,6 +352,53 @@ void Controllerzeilen()
     }
 }
 
+// Drawings: the small ones other programs wrote for the import tests, and
+// one of every entity and command the readers know, written here.
+void Zeichnungen()
+{
+    const QString daten = QStringLiteral(NORLU_FUZZ_ZEICHNUNGEN) + "/";
+    DateiAblegen("Dxf", "r12.dxf", daten + "r12.dxf");
+    Ablegen("Dxf", "alle.dxf",
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n62\n1\n10\n0\n20\n0\n11\n10\n21\n0\n0\nLINE\n10\n10\n20\n0\n11\n10\n21\n"
+            "10\n0\nARC\n62\n2\n10\n5\n20\n5\n40\n3\n50\n350\n51\n10\n0\nCIRCLE\n10\n20\n20\n5\n40\n2.5\n0\nPOLYLINE\n"
+            "70\n1\n0\nVERTEX\n10\n0\n20\n20\n0\nVERTEX\n10\n5\n20\n25\n42\n0.5\n0\nVERTEX\n10\n0\n20\n30\n0\nSEQEND\n"
+            "0\nPOLYLINE\n70\n5\n0\nVERTEX\n10\n0\n20\n0\n70\n16\n0\nVERTEX\n10\n1\n20\n1\n70\n8\n0\nVERTEX\n10\n2\n20\n"
+            "0\n70\n16\n0\nSEQEND\n0\nSPLINE\n62\n3\n10\n0\n20\n40\n10\n10\n20\n60\n10\n20\n20\n40\n0\nPOINT\n10\n30\n"
+            "20\n30\n0\nINSERT\n66\n1\n0\nATTRIB\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n");
+    DateiAblegen("Hpgl", "gnuplot.plt", daten + "gnuplot.plt");
+    Ablegen("Hpgl", "alle.plt",
+            "IN;SP2;PU10,20;PD30,20,30,40;PU;*1.0:Drill;PA0,0;PD;PA40,0;CI40;SP-3;PD1.5,2;LBNorlu;\x03PUSP0;PR10,10;");
+    // An older project: size, a tool, a path with its data, a text, an end.
+    QByteArray nu4;
+    auto i16 = [&](int v) {
+        nu4 += static_cast<char>(v & 0xFF);
+        nu4 += static_cast<char>((v >> 8) & 0xFF);
+    };
+    auto i32 = [&](int v) {
+        i16(v & 0xFFFF);
+        i16((v >> 16) & 0xFFFF);
+    };
+    i16(10), i32(300000), i32(200000), i32(20000);
+    i16(101);
+    for (int v : {3, 2, 2, 500, 12, 3, 305, 50, 0, 0})
+        i16(v);
+    i16(2), i32(0), i32(0), i32(3);
+    for (int v : {0, 0, 10000, 0, 10000, 10000, 0, 0})
+        i32(v);
+    i16(8), i16(3), i16(1), i32(2000);
+    i16(9), i16(1), i16(1), i16(2);
+    i16(300), i16(6);
+    nu4 += "Schild";
+    i16(302);
+    for (int v : {1000, 2000, 2000, 5000, 3, 900})
+        i32(v);
+    for (int v : {0, 0, 0, 0, 3})
+        i16(v);
+    i32(0);
+    i16(999);
+    Ablegen("Nu4", "projekt.nu4", nu4);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -346,8 +415,10 @@ int main(int argc, char **argv)
     Nutzenbloecke();
     Generatorbloecke();
     Einstellungsdateien();
+    Dateibloecke();
     Maschinendateien();
     Fonts();
     Controllerzeilen();
+    Zeichnungen();
     return 0;
 }

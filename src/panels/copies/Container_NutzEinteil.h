@@ -4,6 +4,9 @@
 // and rotated pairs, the centring menu and the distance measured on the
 // sheet. It shows what the layout computed (WerteAnzeigen) and hands every
 // entry to the division edits of NutzEinteil.h.
+//
+// Container_NutzEinteil.cpp: the controls and the fields; Container_NutzEinteilDrehen.cpp:
+// the pair pictures and the rotation and centring menus.
 
 #include <QPointer>
 #include <QWidget>

@@ -36,8 +36,12 @@ DateiBlockWerte DateiBlockLesen(const Dict &d, bool andereBauart, const DateiPru
     w.SPo = std::clamp(d.Int("D_SPo", 0), 0, 7);
     w.IAl = d.Int("D_IAl", 50);
     w.ImportSicherung = d.Int("D_ImS", 0);
-    if (andereBauart)
+    // Its rows are not taken, so the safeguard has no row to drop; kept, it
+    // would drop a good one at the next start.
+    if (andereBauart) {
+        w.ImportSicherung = 0;
         return w;
+    }
     w.OrdnerGelesen = true;
     w.PfadImport = OrdnerLesen(d.Value("D_IPf", QString()));
     w.PfadProjekt = PfadMitLaufwerk(OrdnerLesen(d.Value("D_PPf", PfadPrj)));

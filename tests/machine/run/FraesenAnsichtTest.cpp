@@ -13,6 +13,7 @@
 #include "model/ClassVector.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
+#include "support/RadDrehen.h"
 
 #include <QImage>
 #include <QTest>
@@ -186,13 +187,17 @@ TEST_F(AnsichtTest, WheelZoomsAboutTheMouse)
     const int32_t h = F.CanvTeil->height();
     const ClassMinMax vorher = m_Teil.CDimFenster;
     const ClassMinMax gezeigt = m_Teil.CDimZoom;
-    F.CanvTeil_MouseWheel(w / 2, h / 2, 3, 0);
+    RadDrehen(F.CanvTeil, QPoint(w / 2, h / 2), RadSeitlich);
     EXPECT_EQ(m_Teil.CDimFenster.Links, vorher.Links);
-    F.CanvTeil_MouseWheel(w / 2, h / 2, 0, 1);
-    // One step out about the middle widens what shows by a tenth on each side.
+    RadDrehen(F.CanvTeil, QPoint(w / 2, h / 2), RadHin);
+    // One step toward the user about the middle widens what shows by a tenth on each side.
     const int32_t breite = gezeigt.Rechts - gezeigt.Links;
     EXPECT_NEAR(m_Teil.CDimFenster.Links, gezeigt.Links - breite / 10, 2 * m_Teil.mmProPix + 1);
     EXPECT_NEAR(m_Teil.CDimFenster.Rechts, gezeigt.Rechts + breite / 10, 2 * m_Teil.mmProPix + 1);
+    // A step away from the user narrows what shows.
+    const int32_t weit = m_Teil.CDimZoom.Rechts - m_Teil.CDimZoom.Links;
+    RadDrehen(F.CanvTeil, QPoint(w / 2, h / 2), RadWeg);
+    EXPECT_LT(m_Teil.CDimFenster.Rechts - m_Teil.CDimFenster.Links, weit);
     // While the machine moves the part view keeps still, the copies view does not.
     MaschStatusSetzen(1);
     const ClassMinMax teil = m_Teil.CDimFenster;

@@ -6,8 +6,7 @@
 #include "app/Norlu.h"
 #include "common/Arithmetik.h"
 #include "common/ZahlText.h"
-
-#include <QWheelEvent>
+#include "support/RadDrehen.h"
 
 TEST_F(NutzenFenster, HoverMarkiertUndKlickSperrt)
 {
@@ -128,10 +127,11 @@ TEST_F(NutzenFenster, MessenMitShift)
 TEST_F(NutzenFenster, RadUndRechtsklickZoomen)
 {
     const ClassMinMax voll = Z().CDimFenster;
-    QWheelEvent rad(QPointF(100, 100), Canv()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(Canv(), &rad);
+    RadDrehen(Canv(), QPoint(100, 100), RadWeg);
     EXPECT_LT(Z().CDimFenster.Breite(), voll.Breite());
+    RadDrehen(Canv(), QPoint(100, 100), RadHin);
+    RadDrehen(Canv(), QPoint(100, 100), RadHin);
+    EXPECT_GT(Z().CDimFenster.Breite(), voll.Breite());
 
     // However far it is turned, the view stays within its bounds.
     for (int i = 0; i < 300; ++i)

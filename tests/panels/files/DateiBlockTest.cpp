@@ -126,7 +126,7 @@ TEST_F(DateiBlockTest, SicherungUndUnvollstaendigeBloecke)
         {"start position below", {{"D_SPo", "-3"}}, false, {}, 0, 0, false, true},
         {"the other platform's build: numbers only",
          {{"D_SPo", "4"}, {"D_ImS", "1"}, {"DL_Anz", "0"}, {"D0_LPf", "/p/"}, {"D0_LPj", "Drei"}},
-         true, {}, 4, 1, false, false},
+         true, {}, 4, 0, false, false}, // no rows taken, no safeguard kept
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
