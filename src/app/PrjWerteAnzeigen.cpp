@@ -6,6 +6,7 @@
 
 #include "model/project/ClassPrj.h"
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Kontur.h"
 #include "panels/files/Container_Datei.h"
 
 void PrjWerteAnzeigen(const PrjAnzeigeWerte &w)
@@ -23,6 +24,8 @@ void PrjWerteAnzeigen(const PrjAnzeigeWerte &w)
     }
 
     // Perforation depth and width: the contour panel (Container_Kontur), w.PerforTiefe, w.PerforBreite.
+    if (ContKontur)
+        ContKontur->PerforAnzeigen(w.PerforTiefe, w.PerforBreite);
 
     // Delete and convert buttons: the text data panel (Container_TextDaten), w.TextButtons.
 }

@@ -17,6 +17,9 @@
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_Grafik.h"
+#include "panels/edit/Container_Gruppe.h"
+#include "panels/edit/Container_Kontur.h"
+#include "panels/edit/Container_Sortieren.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/ReiterBlock.h"
@@ -156,15 +159,21 @@ void Container_Bearb::SpracheEinstellen()
     if (ContPfadMenu)
         ContPfadMenu->SpracheEinstellen();
     // Captions: Container_Gruppe.
+    if (ContGruppe)
+        ContGruppe->SpracheEinstellen();
     // Captions: Container_Text.
     if (ContImport)
         ContImport->SpracheEinstellen();
     if (ContDaten)
         ContDaten->SpracheEinstellen();
     // Captions: Container_Kontur.
+    if (ContKontur)
+        ContKontur->SpracheEinstellen();
     if (ContGrafik)
         ContGrafik->SpracheEinstellen();
     // Captions: Container_Sortieren.
+    if (ContSortieren)
+        ContSortieren->SpracheEinstellen();
     // Captions: Container_Kopieren.
 }
 
