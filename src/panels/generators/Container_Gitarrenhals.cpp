@@ -140,8 +140,8 @@ Container_Gitarrenhals::Container_Gitarrenhals(QWidget *parent) : QWidget(parent
     // The two views.
     mCanvNormal = canvas("CanvNormal", -1, this, 5, 320, 490, 205);
     mCanvQuerschnitt = canvas("CanvQuerschnitt", -1, this, 500, 320, 270, 205);
-    for (auto [c, zeich] : {std::pair{mCanvNormal, &ZeichGhNormal}, {mCanvQuerschnitt, &ZeichGhQuer}}) {
-        c->MouseMove = [zeich](int32_t x, int32_t y) {
+    for (const auto &[c, ansicht] : {std::pair{mCanvNormal, &ZeichGhNormal}, {mCanvQuerschnitt, &ZeichGhQuer}}) {
+        c->MouseMove = [zeich = ansicht](int32_t x, int32_t y) {
             if (!*zeich)
                 return;
             (*zeich)->SetMausPixX(x);

@@ -54,7 +54,10 @@ void ClassMensur::DictErstellen(int32_t art) const
 
 int32_t ClassMensur::DictAuslesen()
 {
-    const int32_t grp = DictPrj.Int(Schluessel("GNr"), 0);
+    // The group keeps the number it has just read its own record under: the
+    // block's "R_GNr" is the same in every file written, and another number
+    // from a damaged block would part the group from its record at the next save.
+    const int32_t grp = AktPrj && AktPrj->CGrpMens ? AktPrj->CGrpMens->GrpNr : 0;
     // A tool number outside the tool list would index past it.
     WkzNrSetzen(DictPrj.Int(Schluessel("WNr"), 0, 0, AnzWkz()));
     for (const auto &[k, feld] : Gemeinsam)

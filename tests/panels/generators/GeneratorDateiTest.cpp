@@ -135,17 +135,26 @@ TEST_F(GeneratorDateiTest, BackUndoesTheChoiceOfAGenerator)
     EXPECT_EQ(P().LastPfad(), 1);
 }
 
-TEST_F(GeneratorDateiTest, AStoredToolOutsideTheListReadsAsToolZero)
+TEST_F(GeneratorDateiTest, ADamagedBlockKeepsToolAndGroupWithinReach)
 {
     FretScale();
     ASSERT_TRUE(PrjSpeichern(true));
     QByteArray text = DateiLesen(Datei());
     ASSERT_TRUE(text.contains("R_WNr:4"));
+    ASSERT_TRUE(text.contains("R_GNr:0"));
     text.replace("R_WNr:4", "R_WNr:51");
+    text.replace("R_GNr:0", "R_GNr:2");
     DateiSchreiben(Datei(), text);
     ASSERT_TRUE(PrjLaden());
     EXPECT_EQ(M().WkzNr(), 0);
     EXPECT_EQ(M().CWkz, WkzListe[0]);
     EXPECT_EQ(P().CGrpMens->WkzNr, 0);
     EXPECT_EQ(M().Mensur, 650000); // the rest of the block is read
+    // The group keeps its own number, so the next save still finds the block.
+    EXPECT_EQ(P().CGrpMens->GrpNr, 0);
+    ASSERT_TRUE(PrjSpeichern(true));
+    M().Mensur = 0;
+    ASSERT_TRUE(PrjLaden());
+    EXPECT_EQ(P().HatSpezFkt, 1);
+    EXPECT_EQ(M().Mensur, 650000);
 }

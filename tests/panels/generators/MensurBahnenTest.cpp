@@ -164,9 +164,10 @@ TEST_F(MensurBahnenTest, BlockRoundTripsAndReadsWhateverTheKind)
     // Read back into a generator holding other values: the grid values read 0.
     GenMensur = std::make_shared<ClassMensur>();
     M().Mensur = 1;
+    // The group keeps the number of the record it has just read.
     P().CGrpMens->GrpNr = 5;
-    EXPECT_EQ(M().DictAuslesen(), 0);
-    EXPECT_EQ(P().CGrpMens->GrpNr, 0);
+    EXPECT_EQ(M().DictAuslesen(), 5);
+    EXPECT_EQ(P().CGrpMens->GrpNr, 5);
     EXPECT_EQ(M().WkzNr(), 3);
     EXPECT_EQ(P().CGrpMens->WkzNr, 3);
     EXPECT_EQ(M().Mensur, 650000);
