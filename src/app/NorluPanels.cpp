@@ -44,7 +44,9 @@
 
 // include: contour, copy, sorting, group panels
 
-// include: text and text tools panels
+#include "panels/text/Container_Text.h"
+#include "panels/text/Container_TextDaten.h"
+#include "panels/text/Container_TextWkz.h"
 
 #include "panels/edit/Container_Import.h"
 
@@ -207,8 +209,16 @@ void Norlu::InitContClassCol()
     // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
 
     // PageBearb 3: text panel (Container_Text) at 0, 0, with PageText.
+    ContText = new Container_Text(ContBearb->PageBearb()->widget(3));
+    ContText->move(0, 0);
 
     // PageText 0 and 1: Container_TextDaten, Container_TextWkz at 0, 0.
+    ContTextDaten = new Container_TextDaten(ContText->PageText()->widget(0));
+    ContTextDaten->move(0, 0);
+    ContTextWkz = new Container_TextWkz(ContText->PageText()->widget(1));
+    ContTextWkz->move(0, 0);
+    ContText->HakenInstallieren();
+    ContTextWkz->HakenInstallieren();
 
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
 

@@ -17,6 +17,7 @@
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_Grafik.h"
+#include "panels/text/Container_Text.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/ReiterBlock.h"
@@ -156,7 +157,8 @@ void Container_Bearb::SpracheEinstellen()
     if (ContPfadMenu)
         ContPfadMenu->SpracheEinstellen();
     // Captions: Container_Gruppe.
-    // Captions: Container_Text.
+    if (ContText)
+        ContText->SpracheEinstellen();
     if (ContImport)
         ContImport->SpracheEinstellen();
     if (ContDaten)
