@@ -19,6 +19,7 @@
 #include "panels/text/Container_TextWkz.h"
 #include "storage/Geaendert.h"
 
+#include <QLineEdit>
 #include <QStackedWidget>
 
 Container_Text::Container_Text(QWidget *parent) : QWidget(parent)
@@ -159,6 +160,13 @@ void Container_Text::HakenInstallieren()
     ZeichPanels.TextNeuBerechnen = [ich] {
         if (ich)
             ich->NeuBerechnen();
+    };
+    ZeichPanels.TextPosAnzeigen = [ich](const QString &x, const QString &y) {
+        if (!ich || !ContTextDaten)
+            return;
+        ContTextDaten->TextPosX()->setText(x);
+        ContTextDaten->TextPosY()->setText(y);
+        ich->repaint();
     };
     ZeichPanels.TextVorschau = [ich](const ClassText &t) {
         if (ich)
