@@ -23,6 +23,7 @@
 #include "model/project/PrjPanels.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/files/Container_Datei.h"
+#include "panels/generators/SpezFkt.h"
 #include "storage/AllesSpeichern.h"
 #include "storage/PrjDatei.h"
 
@@ -209,6 +210,10 @@ void Container_Menu::SeiteVorbereiten(int32_t seite)
 
 void Container_Menu::CButMenu_MouseUp(int32_t i)
 {
+    if (i == 6 && AktPrj && AktPrj->HatSpezFkt == 0) {
+        SpezFktButtonGedrueckt();
+        return;
+    }
     SetIndexButMenu(i);
     AllesSpeichern(false);
 }

@@ -16,6 +16,9 @@ struct MenuPanelHaken
     std::function<void(int32_t code, const QString &text)> KopiereFortschrittAnz;
     // Copies panel prepared for the copies page.
     std::function<void()> NutzenInit;
+    // Guitar-neck panel: the captions of its two view switches, which the
+    // copies page refreshes on every entry.
+    std::function<void()> GitHalsEinstellungAnzeigen;
     // Milling: the homing button of the milling menu (its first button).
     std::function<void(bool)> FrsMenuButReferenzEnabled;
     // Milling page entered: FrsBerechnet false, the milling panel prepared and

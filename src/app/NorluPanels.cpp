@@ -73,6 +73,8 @@
 #include "panels/machine/Container_TeachIn.h"
 
 // include: fret-scale and guitar-neck panels
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
 
 #include "help/HilfeZiele.h"
 #include "help/MsgHelp.h"
@@ -144,8 +146,19 @@ void Norlu::InitContClassCol()
     ContBearb->HakenInstallieren();
 
     // Page 8: fret-scale panel (Container_Mensur) at 0, 0; CanvBrett -> ZeichMensur.
+    ContMensur = new Container_Mensur(Seite(8));
+    ContMensur->move(0, 0);
+    ZeichMensur->Canvas = ContMensur->CanvBrett();
+    ContMensur->HakenInstallieren();
+    ContMensur->Event_Opening();
 
     // Page 9: guitar-neck panel (Container_Gitarrenhals) at 0, 0; CanvQuerschnitt -> ZeichGhQuer, CanvNormal -> ZeichGhNormal.
+    ContGitarrenhals = new Container_Gitarrenhals(Seite(9));
+    ContGitarrenhals->move(0, 0);
+    ZeichGhQuer->Canvas = ContGitarrenhals->CanvQuerschnitt();
+    ZeichGhNormal->Canvas = ContGitarrenhals->CanvNormal();
+    ContGitarrenhals->HakenInstallieren();
+    ContGitarrenhals->Event_Opening();
 
     // Page 4: tool panel (Container_Werkz) at 0, 0, with its page panel PageWkz.
 
@@ -265,6 +278,8 @@ void Norlu::SpracheEinstellen()
         ContFraesen->SpracheEinstellen();
 
     // Captions: Container_Gitarrenhals.
+    if (ContGitarrenhals)
+        ContGitarrenhals->SpracheEinstellen();
 
     // Captions: Container_Maschine.
     if (ContMaschine)
@@ -283,6 +298,8 @@ void Norlu::SpracheEinstellen()
     // Captions: Container_MaschFrsMot.
 
     // Captions: Container_Mensur.
+    if (ContMensur)
+        ContMensur->SpracheEinstellen();
 
     if (ContNutzen)
         ContNutzen->SpracheEinstellen();
@@ -315,8 +332,12 @@ void Norlu::PanelsZentrieren()
         ContainerZentrieren(ContMaschine);
 
     // Centred: Container_Mensur.
+    if (ContMensur)
+        ContainerZentrieren(ContMensur);
 
     // Centred: Container_Gitarrenhals.
+    if (ContGitarrenhals)
+        ContainerZentrieren(ContGitarrenhals);
 }
 
 // After a resize, with a project: the copies panel, the drawing and the milling panel follow.

@@ -25,11 +25,12 @@
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/NutzenBogen.h"
-#include "model/project/PrjBloecke.h"
 #include "model/project/PrjDatenAnbinden.h"
 #include "model/project/PrjPanels.h"
 #include "model/tools/WkzDatenAnbinden.h"
 #include "panels/files/Container_Datei.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
 #include "platform/Dialoge.h"
 #include "storage/PrjDaten.h"
 #include "storage/Einstellungen.h"
@@ -56,10 +57,9 @@ void Norlu::HakenInstallieren()
     StartHakenSetzen();
     WkzDatenAnbinden();
     PrjDatenAnbinden();
-    // The blocks of panels still to come are kept as read; the engine parts
-    // that exist install their own readers and writers over them.
-    PrjBloeckeTragen();
     NutzenAnbinden();
+    MensurAnbinden();
+    GitHalsAnbinden();
     FarbTabAnbinden();
     PfadZeichnenAnmelden();
     PrjPanels.ZeichnungAktualisieren = ZeichnungAktualisieren;

@@ -5,6 +5,7 @@
 #include "app/Pfade.h"
 #include "model/project/ClassPrj.h"
 #include "model/project/PrjDatenAnbinden.h"
+#include "model/tools/ClassWkz.h"
 #include "model/tools/WkzDatenAnbinden.h"
 #include "storage/DatenDicts.h"
 #include "storage/PrjDaten.h"
@@ -38,4 +39,16 @@ bool FuzzProjektImportieren()
     AktPrj->WkzBereichErmitteln();
     AktPrj->Refresh();
     return true;
+}
+
+void FuzzGeneratorWerkzeuge()
+{
+    ClassWkz &fraeser = *WkzListe[3];
+    fraeser.WkzTyp(3);
+    fraeser.Radius = 3000;
+    ClassWkz &saege = *WkzListe[4];
+    saege.WkzTyp(5);
+    saege.Radius = 300;
+    saege.VorgTiefe = 2000;
+    saege.VorgAbstechen = 1000;
 }

@@ -13,3 +13,7 @@ bool FuzzProjektOeffnen(const QByteArray &datei);
 // Imports the file written by FuzzProjektOeffnen into the current project as
 // one group and computes the project anew. True when it was imported.
 bool FuzzProjektImportieren();
+
+// The generators' tools: a radius cutter as tool 3 and a saw as tool 4, so
+// that a read fret-scale or neck block reaches its passes.
+void FuzzGeneratorWerkzeuge();

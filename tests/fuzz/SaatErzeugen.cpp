@@ -2,6 +2,7 @@
 //   norlu_fuzz_saat <corpus folder>
 // Each target gets a few small files in <corpus folder>/<target>.
 
+#include "FuzzProjekt.h"
 #include "FuzzUmgebung.h"
 
 #include "app/Pfade.h"
@@ -19,6 +20,8 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/WkzDatenAnbinden.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
@@ -168,6 +171,51 @@ void Nutzenbloecke()
     }
 }
 
+// A fresh program with the generators and their tools.
+void GeneratorStart()
+{
+    FuzzZuruecksetzen();
+    NutzenAnbinden();
+    MensurAnbinden();
+    GitHalsAnbinden();
+    FuzzGeneratorWerkzeuge();
+    AktPrj->DatumErstellt = "16.12.2026 10:00";
+}
+
+// A fret scale with every slot kind, an even grid, and a neck of two profiles.
+void Generatorbloecke()
+{
+    GeneratorStart();
+    ClassMensur &m = *GenMensur;
+    m.WkzNr(4);
+    m.Mensur = 650000;
+    m.AnzBuende = 22;
+    m.Versatz = 3000;
+    m.Ausraeumen = 1;
+    m.ZusatzPos = 39482;
+    m.AufLaenge = 480000;
+    m.TrennTiefe = 8000;
+    m.RandLinks = 10000;
+    m.RandUntenOben = 5000;
+    m.Init(1);
+    Ablegen("Generatoren", "mensur.Norlu", ProjektText());
+
+    GeneratorStart();
+    GenMensur->WkzNr(4);
+    GenMensur->Raster = 16000;
+    GenMensur->RasterLaenge = 100000;
+    GenMensur->Init(2);
+    Ablegen("Generatoren", "raster.Norlu", ProjektText());
+
+    GeneratorStart();
+    Pfad(0, 3, {{0, 0}, {10000, 6000}, {20000, 8000}, {30000, 6000}, {40000, 0}});
+    Pfad(0, 3, {{0, 30000}, {14000, 38000}, {28000, 40000}, {42000, 38000}, {56000, 30000}});
+    if (GenGitHals->PrjUmwandeln()) {
+        AktPrj->HatSpezFkt = 3;
+        Ablegen("Generatoren", "hals.Norlu", ProjektText());
+    }
+}
+
 void Datendateien()
 {
     FuzzZuruecksetzen();
@@ -285,6 +333,7 @@ int main(int argc, char **argv)
     Datendateien();
     Projekte();
     Nutzenbloecke();
+    Generatorbloecke();
     Einstellungsdateien();
     Maschinendateien();
     Fonts();

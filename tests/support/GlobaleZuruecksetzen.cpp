@@ -62,6 +62,10 @@
 #include "panels/edit/BearbPanels.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/files/DatenSicherung.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
@@ -191,6 +195,8 @@ void ModellZuruecksetzen()
     CPfad.reset();
     Nu4WkzTab.clear();
     SortPosX = SortPosY = 0;
+    GenMensur.reset();
+    GenGitHals.reset();
     PfadNrAngezeigt = 0;
 }
 
@@ -237,6 +243,8 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContMensur = nullptr;
+    ContGitarrenhals = nullptr;
     ContMaschine = nullptr;
     ContTeachIn = nullptr;
     AktTasteNr = -1;

@@ -390,10 +390,12 @@ void ClassPrj::WkzNrAendern(int32_t alt, int32_t neu)
     for (const auto &t : ClsText)
         if (t && t->WkzNr() == alt)
             t->WkzNr(neu);
-    if (HatSpezFkt == 1 || HatSpezFkt == 2)
+    // A generator changes its tool only when it is the one renumbered.
+    auto nr = [](const std::shared_ptr<ClassWkz> &w) { return w ? w->WkzNr : 0; };
+    if ((HatSpezFkt == 1 || HatSpezFkt == 2) && nr(UiRuf(PrjPanels.MensurWkz)) == alt)
         UiRuf(PrjPanels.MensurWkzNr, neu);
-    else if (HatSpezFkt == 3 && CGrpMens)
-        CGrpMens->WkzNr = neu;
+    else if (HatSpezFkt == 3 && nr(UiRuf(PrjPanels.GitHalsWkz)) == alt)
+        UiRuf(PrjPanels.GitHalsWkzNr, neu);
 }
 
 PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj)

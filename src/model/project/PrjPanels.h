@@ -69,6 +69,8 @@ struct PrjPanelHaken
     std::function<void()> GitHalsDictErstellen;
     std::function<void()> GitHalsDictAuslesen;
     std::function<std::shared_ptr<ClassWkz>()> GitHalsWkz;
+    // Its tool by number (the radius it takes follows).
+    std::function<void(int32_t nr)> GitHalsWkzNr;
     // Its contour, milling-path outline and milling-path boxes.
     std::function<void(ClassMinMax &kontur, ClassMinMax &frsPfad, ClassMinMax &frsBahn)> GitHalsDims;
     std::function<void(int32_t dx, int32_t dy, bool selektiert)> GitHalsZeichnen; // outlines and roughing lines

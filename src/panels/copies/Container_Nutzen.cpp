@@ -120,6 +120,7 @@ void Container_Nutzen::Init()
     NutzBogen.Init();
     if (ContNutzEinteil)
         ContNutzEinteil->SpezFktAnzeigen(AktPrj && AktPrj->HatSpezFkt >= 1);
+    UiRuf(MenuPanels.GitHalsEinstellungAnzeigen);
     if (ZeichNutzen)
         ZeichNutzen->MausKey = enMaus::Keine;
     BogenFenster();

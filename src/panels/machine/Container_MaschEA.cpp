@@ -308,6 +308,8 @@ void Container_MaschEA::ListEing_MouseUp(int32_t x, int32_t y)
 
 void Container_MaschEA::AusgWahl(int32_t zeile)
 {
+    if (zeile < 0 || zeile >= int32_t(AusgZustand.size()))
+        return;
     mListEing->clearSelection();
     std::vector<MenuEintrag> menu;
     for (int32_t i = 0; i < 2; ++i) {

@@ -63,7 +63,7 @@ Container_FrsPosit::Container_FrsPosit(QWidget *parent) : QWidget(parent)
     InfoFrsWeiter->SetBackgroundColor(0xF8F8F8);
     mCInfoFrsPause = FrsKnopf(this, "CInfoFrsPause", {6, 420, 113, 35}, InfoFrsPause, nullptr);
     InfoFrsPause->SetBackgroundColor(0xFFFF00);
-    InfoFrsPause->SetVisible(false);
+    KnopfZeigen(*InfoFrsPause, false);
     mCButFrsWeiter =
         FrsKnopf(this, "CButFrsWeiter", {10, 475, 107, 24}, ButFrsWeiter, [this] { CButFrsWeiter_MouseUp(); });
     // The information fields only show.
@@ -141,16 +141,16 @@ void Container_FrsPosit::PosAnzeigen(int32_t x, int32_t y, int32_t z)
 
 void Container_FrsPosit::StartPauseWeiter(const StartPauseWeiterWerte &w)
 {
-    if (!w.EingangStart)
-        ButFrsWeiter->SetEnabled(w.ButFrsWeiterEnabled);
-    else
+    KnopfZeigen(*InfoFrsWeiter, w.EingangStart);
+    KnopfZeigen(*ButFrsWeiter, !w.EingangStart);
+    KnopfZeigen(*InfoFrsPause, w.InfoFrsPauseVisible);
+    if (w.EingangStart)
         InfoFrsWeiter->SetCaption(w.InfoFrsWeiterCaption);
-    InfoFrsWeiter->SetVisible(w.EingangStart);
-    ButFrsWeiter->SetVisible(!w.EingangStart);
+    else
+        ButFrsWeiter->SetEnabled(w.ButFrsWeiterEnabled);
     ButFrsPause->SetCaption(w.ButFrsPauseCaption);
     if (w.InfoFrsPauseVisible)
         InfoFrsPause->SetCaption(w.InfoFrsPauseCaption);
-    InfoFrsPause->SetVisible(w.InfoFrsPauseVisible);
 }
 
 void Container_FrsPosit::CButFrsPause_MouseUp()

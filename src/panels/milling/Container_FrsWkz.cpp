@@ -76,7 +76,7 @@ Container_FrsWkz::Container_FrsWkz(QWidget *parent) : QWidget(parent)
     mCInfoWkzStart = FrsKnopf(this, "CInfoWkzStart", {6, 462, 113, 38}, InfoWkzStart, nullptr);
     mCInfoWkzStart->setAttribute(Qt::WA_TransparentForMouseEvents);
     InfoWkzStart->SetBackgroundColor(0xF8F8F8);
-    InfoWkzStart->SetVisible(false);
+    KnopfZeigen(*InfoWkzStart, false);
     mGrp->lower();
     mGrpWkz->lower();
 }
@@ -130,14 +130,11 @@ void Container_FrsWkz::SpracheEinstellen()
 
 void Container_FrsWkz::StartPauseWeiter(const StartPauseWeiterWerte &w)
 {
+    KnopfZeigen(*ButWkzStart, !w.EingangStart);
+    KnopfZeigen(*InfoWkzStart, w.EingangStart);
     if (w.EingangStart) {
         InfoWkzStart->SetCaption(w.InfoWkzStartCaption);
         InfoWkzStart->SetEnabled(w.InfoWkzStartEnabled);
-        InfoWkzStart->SetVisible(true);
-        ButWkzStart->SetVisible(false);
-    } else {
-        ButWkzStart->SetVisible(true);
-        InfoWkzStart->SetVisible(false);
     }
 }
 

@@ -86,3 +86,10 @@ void FrsSchriftPixel(QWidget *panel)
     PixelAnwenden(panel);
     panel->installEventFilter(new PixelSchrift(panel));
 }
+
+void KnopfZeigen(ClassStdButton &knopf, bool an)
+{
+    knopf.SetVisible(an);
+    if (an)
+        knopf.Zeichnen();
+}

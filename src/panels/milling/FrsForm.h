@@ -29,3 +29,6 @@ void SchriftGroesse(QWidget *w, int32_t punkte);
 // The controls designed at size 16 show in "Consolas" at 16 pixels, the size
 // their places are made for, also after a later font pass over the window.
 void FrsSchriftPixel(QWidget *panel);
+// Shows or hides a custom button; a hidden button draws nothing, so it is
+// drawn again as it shows.
+void KnopfZeigen(ClassStdButton &knopf, bool an);

@@ -23,7 +23,25 @@ QStringList Meilensteine()
     return r;
 }
 
-using RunSimTest = FrsSimTest;
+class RunSimTest : public FrsSimTest
+{
+protected:
+    // A job of `schrupp` roughing moves, started by the cycle-start input,
+    // which is let go once six moves are out. Replies come slowly, so a park
+    // comes before the whole list is out.
+    void MitZyklusStart(int32_t schrupp)
+    {
+        AktMasch->StartFrsMit = 1;
+        ListeFuellen(*Pfad->ClsFrsBahnSchrupp, schrupp);
+        Sim.AntwortVerzoegerung(10);
+        AllesFraesen();
+        ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhaseWarteStart; }));
+        Sim.Eingang('S', 1);
+        ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
+        Sim.Eingang('S', 0);
+        ASSERT_TRUE(Pumpen([] { return MaschEing->CycleStart() == 0; }));
+    }
+};
 
 TEST_F(RunSimTest, ExternalStartJobRunsToItsEnd)
 {
@@ -50,15 +68,7 @@ TEST_F(RunSimTest, ExternalStartJobRunsToItsEnd)
 
 TEST_F(RunSimTest, PauseParkAndContinue)
 {
-    AktMasch->StartFrsMit = 1;
-    ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 30);
-    Sim.AntwortVerzoegerung(10);
-    AllesFraesen();
-    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhaseWarteStart; }));
-    Sim.Eingang('S', 1);
-    ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
-    Sim.Eingang('S', 0);
-    ASSERT_TRUE(Pumpen([] { return MaschEing->CycleStart() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(MitZyklusStart(30));
     F.ParkenStarten();
     EXPECT_EQ(F.FrsModus(), enFrsMod::Geparkt);
     ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
@@ -85,16 +95,7 @@ TEST_F(RunSimTest, CancelWhileParked)
 {
     // Started by the cycle-start input: with the external start the park goes
     // on by itself 2 s after it began, racing the cancel.
-    AktMasch->StartFrsMit = 1;
-    ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 60);
-    // Slow replies, so the park comes before the whole list is out.
-    Sim.AntwortVerzoegerung(10);
-    AllesFraesen();
-    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhaseWarteStart; }));
-    Sim.Eingang('S', 1);
-    ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
-    Sim.Eingang('S', 0);
-    ASSERT_TRUE(Pumpen([] { return MaschEing->CycleStart() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(MitZyklusStart(60));
     F.ParkenStarten();
     ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
     ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);

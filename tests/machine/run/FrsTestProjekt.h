@@ -70,6 +70,17 @@ inline void KopienSetzen(int n)
         AktPrj->ClsNutz.push_back(std::make_shared<ClassNutzen>());
 }
 
+// A cutter at half speed, coolant 1, 40 mm long, feeding 20 mm/s.
+inline void FraeserEinrichten(ClassWkz &w)
+{
+    w.WkzTyp(1);
+    w.DrehzUpm = 12000;
+    w.Kuehlmittel = 1;
+    w.mKorrektur = 40000;
+    w.VorschXY = 20000;
+    w.VorschZProz = 50;
+}
+
 // The machine and tool of the whole-run tests and the bench: the test machine
 // with a 5 mm retract, a spindle of 24,000 1/min and the tool change at
 // (300, 20) mm; tool 3 a cutter at half speed, coolant 1, 40 mm long, feeding
@@ -83,12 +94,6 @@ inline void FrsMaschineUndWerkzeug()
     m.WkzWechselPos = {300000, 20000};
     m.ParkPos = {10000, 390000};
     ZSicher = m.ZSicherWert();
-    ClassWkz &w = *WkzListe[3];
-    w.WkzTyp(1);
-    w.DrehzUpm = 12000;
-    w.Kuehlmittel = 1;
-    w.mKorrektur = 40000;
-    w.VorschXY = 20000;
-    w.VorschZProz = 50;
+    FraeserEinrichten(*WkzListe[3]);
     LetztesWkz = 3;
 }

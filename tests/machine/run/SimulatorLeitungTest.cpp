@@ -67,14 +67,16 @@ TEST(SimulatorLeitung, SpindleInputsFollowTheSpindleAndResetSwitchesItOff)
     EXPECT_TRUE(LesenBis(l, "<F0,D0", 2000).contains("<F0,D0"));
     EXPECT_EQ(sim.Spindel(), 0);
     EXPECT_EQ(sim.Kuehlung(), 0);
-    // On a new terminal the controller keeps its state and answers again.
+    // On a new terminal the controller keeps its state and answers again. The
+    // system may hand out the old terminal's number again: the path proves nothing.
+    ASSERT_TRUE(l.Schreiben(">K1\r"));
+    ASSERT_TRUE(LesenBis(l, "&", 2000).contains("&"));
     l.Schliessen();
-    const QString alt = sim.PtyPfad();
     ASSERT_TRUE(sim.NeuOeffnen());
-    EXPECT_NE(sim.PtyPfad(), alt);
     ASSERT_TRUE(l.Oeffnen(sim.PtyPfad()));
     ASSERT_TRUE(l.Schreiben("?\r"));
     EXPECT_TRUE(LesenBis(l, "&", 2000).contains("&"));
+    EXPECT_EQ(sim.Kuehlung(), 1);
     l.Schliessen();
     sim.Stoppen();
 }

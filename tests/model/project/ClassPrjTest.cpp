@@ -306,7 +306,9 @@ TEST_F(PrjTest, WkzVerwendetUndNrAendern)
     EXPECT_EQ(p->CWkz, WkzListe[5]);
     EXPECT_EQ(P().ClsGrp[0]->WkzNr, 5);
     EXPECT_EQ(t->WkzNr(), 4);
-    EXPECT_EQ(mensNr, 5); // the fret-scale tool follows without comparison
+    EXPECT_EQ(mensNr, 2); // the fret scale cuts with tool 7, which was not renumbered
+    P().WkzNrAendern(7, 8);
+    EXPECT_EQ(mensNr, 8);
 }
 
 TEST_F(PrjTest, DatenAnzeigen)

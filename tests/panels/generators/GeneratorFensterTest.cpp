@@ -1,0 +1,217 @@
+// The generators in the real window, reached as a user does: the special
+// button of the main menu offers the choice, the pages take typed values, and
+// the saw is chosen on the tool page.
+
+#include "app/Container_Menu.h"
+#include "common/ClassCanvas.h"
+#include "common/ClassStdButton.h"
+#include "common/ZahlText.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
+#include "model/project/ClassGruppe.h"
+#include "model/project/ClassPrj.h"
+#include "model/tools/ClassWkz.h"
+#include "panels/generators/ClassGitarrenhals.h"
+#include "panels/generators/ClassMensur.h"
+#include "panels/generators/Container_Gitarrenhals.h"
+#include "panels/generators/Container_Mensur.h"
+#include "panels/generators/SpezFkt.h"
+#include "storage/EinstStruct.h"
+#include "storage/Geaendert.h"
+#include "support/NorluFenster.h"
+#include "support/ScriptDialoge.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class GeneratorFenster : public ::testing::Test
+{
+protected:
+    std::unique_ptr<NorluFenster> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<NorluFenster>();
+        f->Fenster().activateWindow();
+    }
+    void TearDown() override { f.reset(); }
+
+    int32_t Seite() { return f->Fenster().PageMenu()->currentIndex(); }
+    ScriptDialoge &Dialog() { return *ScriptDialoge::Aktiv(); }
+
+    // The special button with the choice answered by its tag.
+    void Waehlen(int32_t tag)
+    {
+        Dialog().MenuAntworten.enqueue(tag);
+        f->MenuKlicken(6);
+    }
+
+    // Types a value into a field and leaves it with Return.
+    static void Eingeben(QLineEdit *t, const QString &text)
+    {
+        t->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        t->selectAll();
+        QTest::keyClicks(t, text);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList Spalte(const QTableWidget &l, int32_t s)
+    {
+        QStringList t;
+        for (int32_t r = 0; r < l.rowCount(); ++r)
+            t << (l.item(r, s) ? l.item(r, s)->text() : QString());
+        return t;
+    }
+
+    // Replaces the project's paths by two neck profiles on a radius cutter.
+    static void ZweiProfile()
+    {
+        ClassWkz &w = *WkzListe[3];
+        w.WkzTyp(3);
+        w.Radius = 3000;
+        AktPrj->ClsPfad.clear();
+        const std::vector<std::vector<std::pair<int32_t, int32_t>>> profile{
+            {{0, 0}, {10000, 6000}, {20000, 8000}, {30000, 6000}, {40000, 0}},
+            {{0, 30000}, {14000, 38000}, {28000, 40000}, {42000, 38000}, {56000, 30000}}};
+        for (const auto &punkte : profile) {
+            auto p = AktPrj->AddPfad();
+            p->WkzNr(3);
+            for (const auto &[x, y] : punkte) {
+                auto v = std::make_shared<ClassVector>();
+                v->X = x;
+                v->Y = y;
+                p->CVec.push_back(v);
+            }
+            p->Init();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(GeneratorFenster, FretScaleFromTheSpecialButton)
+{
+    ASSERT_TRUE(ContMensur);
+    ASSERT_EQ(AktPrj->HatSpezFkt, 0);
+    Waehlen(1);
+    ASSERT_EQ(Dialog().MenuBaeume.size(), 1);
+    const auto &menu = Dialog().MenuBaeume[0];
+    ASSERT_EQ(menu.size(), 4u);
+    EXPECT_EQ(menu[1].Text, "Mensur");
+    EXPECT_EQ(menu[2].Text, "Raster");
+    EXPECT_EQ(menu[3].Text, "Gitarrenhals");
+    EXPECT_TRUE(menu[3].Gesperrt); // the fixture has more than two paths
+
+    EXPECT_EQ(Seite(), 8);
+    EXPECT_TRUE(ContMensur->isVisible());
+    EXPECT_EQ(AktPrj->HatSpezFkt, 1);
+    EXPECT_EQ(AktPrj->LastPfad(), 0); // the special path alone
+    EXPECT_EQ(ContMenu->ButMenu[6]->Caption(), "Mensur");
+    EXPECT_EQ(ContMensur->PageMensurTyp()->currentIndex(), 0);
+
+    using F = Container_Mensur::Feld;
+    Eingeben(ContMensur->Text(F::Mensur), "650");
+    Eingeben(ContMensur->Text(F::AnzBuende), "3");
+    Eingeben(ContMensur->Text(F::Versatz), "0");
+    Eingeben(ContMensur->Text(F::RandLinks), "10");
+    EXPECT_EQ(GenMensur->Mensur, 650000);
+    EXPECT_EQ(GenMensur->AnzBuende, 3);
+    EXPECT_EQ(GenMensur->RandLinks, 10000);
+    const QTableWidget &l = *ContMensur->ListMensur();
+    EXPECT_EQ(Spalte(l, 1), (QStringList{"10.00", "46.48", "80.92", "113.42"}));
+    EXPECT_EQ(Spalte(l, 2), (QStringList{"650.00", "613.52", "579.08", "546.58"}));
+    EXPECT_TRUE(PrjGeaendert());
+    f->Bildschirmfoto("Mensur");
+
+    // Once a fret scale, the button leads straight back to its page.
+    f->MenuKlicken(0);
+    ASSERT_EQ(Seite(), 0);
+    f->MenuKlicken(6);
+    EXPECT_EQ(Seite(), 8);
+    EXPECT_EQ(Dialog().MenuBaeume.size(), 1);
+}
+
+TEST_F(GeneratorFenster, EvenGridShowsItsOwnFields)
+{
+    Waehlen(2);
+    EXPECT_EQ(Seite(), 8);
+    EXPECT_EQ(AktPrj->HatSpezFkt, 2);
+    EXPECT_EQ(ContMenu->ButMenu[6]->Caption(), "Raster");
+    EXPECT_EQ(ContMensur->PageMensurTyp()->currentIndex(), 1);
+    using F = Container_Mensur::Feld;
+    Eingeben(ContMensur->Text(F::RandLinks), "0");
+    Eingeben(ContMensur->Text(F::Raster), "16");
+    Eingeben(ContMensur->Text(F::RasterLaenge), "100");
+    EXPECT_EQ(GenMensur->Raster, 16000);
+    EXPECT_EQ(GenMensur->RasterLaenge, 100000);
+    const QStringList pos = Spalte(*ContMensur->ListMensur(), 1);
+    ASSERT_FALSE(pos.isEmpty());
+    EXPECT_EQ(pos.front(), MmText2(0));
+    EXPECT_EQ(pos.back(), "100.00");
+}
+
+TEST_F(GeneratorFenster, ChoosingTheSawOnTheToolPageAndBack)
+{
+    Waehlen(1);
+    ASSERT_EQ(Seite(), 8);
+    KlickAuf(ContMensur->CButWkzAuswahl(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Seite(), 4);
+    // The tool page gives the chosen tool back and returns to the generator.
+    EXPECT_TRUE(GeneratorWkzUebernehmen(WkzFuerMensur, 5));
+    EXPECT_EQ(Seite(), 8);
+    EXPECT_EQ(GenMensur->WkzNr(), 5);
+    EXPECT_EQ(AktPrj->CGrpMens->WkzNr, 5);
+}
+
+TEST_F(GeneratorFenster, GuitarNeckFromTwoProfiles)
+{
+    ASSERT_TRUE(ContGitarrenhals);
+    ZweiProfile();
+    Waehlen(3);
+    ASSERT_EQ(Dialog().MenuBaeume.size(), 1);
+    EXPECT_FALSE(Dialog().MenuBaeume[0][3].Gesperrt);
+    EXPECT_EQ(Seite(), 9);
+    EXPECT_EQ(AktPrj->HatSpezFkt, 3);
+    EXPECT_EQ(AktPrj->LastPfad(), 0);
+    EXPECT_EQ(GenGitHals->WkzNr(), 3);
+    EXPECT_EQ(ContMenu->ButMenu[6]->Caption(), "Git-Hals");
+    EXPECT_TRUE(ContGitarrenhals->isVisible());
+    using F = Container_Gitarrenhals::Feld;
+    EXPECT_EQ(ContGitarrenhals->Text(F::HalsLaenge)->text(), "168.00");
+    Eingeben(ContGitarrenhals->Text(F::HalsLaenge), "400");
+    EXPECT_EQ(GenGitHals->HalsLaenge, 400000);
+    EXPECT_EQ(AktPrj->GroesseX(), 440000);
+    f->Bildschirmfoto("Gitarrenhals");
+}
+
+TEST_F(GeneratorFenster, BothPagesSpeakEnglish)
+{
+    ZweiProfile();
+    Waehlen(3);
+    ASSERT_EQ(Seite(), 9);
+    Einst.Spr = 1;
+    f->Fenster().SpracheEinstellen();
+    EXPECT_EQ(ContMensur->LabCap(0)->text(), "Tool");
+    EXPECT_EQ(ContGitarrenhals->LabCap(1)->text(), "Tool");
+    // The view switches take their captions at the next refresh.
+    GenGitHals->DatenAnzeigen(false);
+    EXPECT_EQ(ContGitarrenhals->ButSchlichtSchrupp->Caption(), "Finish");
+    EXPECT_EQ(ContGitarrenhals->ButLinksRechts->Caption(), "Left");
+    // The copies page refreshes them on entry.
+    Einst.Spr = 0;
+    GenGitHals->SpracheEinstellen();
+    f->MenuKlicken(2);
+    EXPECT_EQ(ContGitarrenhals->ButSchlichtSchrupp->Caption(), "Schlichten");
+}
