@@ -200,8 +200,11 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
                 ++geprueft;
                 EXPECT_EQ(HilfeCode(c), z.code);
                 // A control the current data switch off takes no drop (a
-                // path's pocket row on an open path): the walk switches it on.
-                c->setEnabled(true);
+                // path's pocket row on an open path, a text's mill-position
+                // group for a single-stroke font): the walk switches it and
+                // the boxes holding it on.
+                for (QWidget *w = c; w && w != panel; w = w->parentWidget())
+                    w->setEnabled(true);
                 if (z.code == 0 || z.code == 35 || z.code == 36 || z.code == 13 || z.code == 30) {
                     h->Help(1);
                     const QRect vorher = h->geometry();
