@@ -63,7 +63,9 @@
 #include "panels/milling/Container_FrsPosit.h"
 #include "panels/milling/Container_FrsWkz.h"
 
-// include: tool list, tool data, magazine panels
+#include "panels/tools/Container_Werkz.h"
+#include "panels/tools/Container_WkzDaten.h"
+#include "panels/tools/Container_WkzMagazin.h"
 
 // include: machine panel and teach-in panel, machine pages
 #include "panels/machine/Container_MasDat.h"
@@ -161,10 +163,19 @@ void Norlu::InitContClassCol()
     ContGitarrenhals->Event_Opening();
 
     // Page 4: tool panel (Container_Werkz) at 0, 0, with its page panel PageWkz.
+    ContWerkz = new Container_Werkz(Seite(4));
+    ContWerkz->move(0, 0);
+    ContWerkz->HakenInstallieren();
 
     // PageWkz 0: tool data (Container_WkzDaten) at 0, 0.
+    ContWkzDaten = new Container_WkzDaten(ContWerkz->PageWkz->widget(0));
+    ContWkzDaten->move(0, 0);
+    ContWkzDaten->HakenInstallieren();
 
     // PageWkz 1: tool magazine (Container_WkzMagazin) at 0, 0.
+    ContWkzMagazin = new Container_WkzMagazin(ContWerkz->PageWkz->widget(1));
+    ContWkzMagazin->move(0, 0);
+    ContWkzMagazin->HakenInstallieren();
 
     // Page 5: machine panel (Container_Maschine) at 0, 0; it places its machine pages itself.
     ContMaschine = new Container_Maschine(Seite(5));
@@ -308,6 +319,8 @@ void Norlu::SpracheEinstellen()
         ContProjekt->SpracheEinstellen();
 
     // Captions: Container_Werkz.
+    if (ContWerkz)
+        ContWerkz->SpracheEinstellen();
 
     // Captions: Container_TeachIn.
     if (ContTeachIn)
@@ -326,6 +339,8 @@ void Norlu::PanelsZentrieren()
         ContainerZentrieren(ContDatei);
 
     // Centred: Container_Werkz.
+    if (ContWerkz)
+        ContainerZentrieren(ContWerkz);
 
     // Centred: Container_Maschine.
     if (ContMaschine)

@@ -1,5 +1,6 @@
 #include "common/ClassListe.h"
 
+#include "common/EingabeFeld.h"
 #include "common/Sprache.h"
 #include "drawing/Grafik.h"
 
@@ -339,6 +340,8 @@ void ClassListe::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click is a press like the first.
     mousePressEvent(e);
+    if (DoublePressed)
+        DoublePressed();
 }
 
 void ClassListe::enterEvent(QEnterEvent *e)
@@ -367,4 +370,25 @@ void ClassListe::focusOutEvent(QFocusEvent *e)
     QTableWidget::focusOutEvent(e);
     if (FocusLost)
         FocusLost();
+}
+
+void ClassListe::keyPressEvent(QKeyEvent *e)
+{
+    if (KeyDown && KeyDown(TastenText(e))) {
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void ClassListe::SetZellenTag(int32_t zeile, int32_t spalte, int32_t tag)
+{
+    if (auto *i = item(zeile, spalte))
+        i->setData(Qt::UserRole, tag);
+}
+
+int32_t ClassListe::ZellenTag(int32_t zeile, int32_t spalte) const
+{
+    const auto *i = item(zeile, spalte);
+    return i ? i->data(Qt::UserRole).toInt() : 0;
 }

@@ -69,6 +69,15 @@ public:
     std::function<void()> FocusReceived;
     std::function<void()> FocusLost;
     std::function<void()> SelectionChanged;
+    // A double click, after the press its second click is.
+    std::function<void()> DoublePressed;
+    // A key on the list itself (not in a cell editor), as TastenText gives
+    // it; true consumes it, false lets the list handle it too.
+    std::function<bool(const QString &taste)> KeyDown;
+
+    // A number kept with a cell (the cell's tag), 0 when none.
+    void SetZellenTag(int32_t zeile, int32_t spalte, int32_t tag);
+    int32_t ZellenTag(int32_t zeile, int32_t spalte) const;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -79,6 +88,7 @@ protected:
     void leaveEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     friend class ClassListeZellen;

@@ -1,5 +1,6 @@
 #include "common/EingabeFeld.h"
 
+#include "common/Sprache.h"
 #include "drawing/Grafik.h"
 
 #include <QKeyEvent>
@@ -34,5 +35,22 @@ int32_t FeldSchritt(const QKeyEvent *e)
         return -1;
     default:
         return 0;
+    }
+}
+
+QString TastenText(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return ChrCR;
+    case Qt::Key_Escape:
+        return ChrEsc;
+    case Qt::Key_Up:
+        return ChrPfeilOben;
+    case Qt::Key_Down:
+        return ChrPfeilUnten;
+    default:
+        return e->text();
     }
 }

@@ -18,3 +18,6 @@ bool FeldVorzeichen(QLineEdit *t, const QString &zeichen);
 // The move a key asks for between fields: 1 to the next (Return, Enter, arrow
 // down), -1 to the previous (arrow up), 0 none.
 int32_t FeldSchritt(const QKeyEvent *e);
+// A key as the key handlers compare it: ChrCR for Return and Enter, ChrEsc,
+// ChrPfeilOben and ChrPfeilUnten for the arrows, else the typed text.
+QString TastenText(const QKeyEvent *e);

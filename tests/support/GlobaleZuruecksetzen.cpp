@@ -69,6 +69,9 @@
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
+#include "panels/tools/Container_Werkz.h"
+#include "panels/tools/Container_WkzDaten.h"
+#include "panels/tools/Container_WkzMagazin.h"
 #include "platform/Dialoge.h"
 #include "platform/NumLock.h"
 #include "platform/SerialLink.h"
@@ -243,6 +246,9 @@ void OberflaecheZuruecksetzen()
     PfadImport.clear();
     DateiImport = nullptr;
     ContFraesen = nullptr;
+    ContWerkz = nullptr;
+    ContWkzDaten = nullptr;
+    ContWkzMagazin = nullptr;
     ContMensur = nullptr;
     ContGitarrenhals = nullptr;
     ContMaschine = nullptr;

@@ -11,7 +11,6 @@
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/WkzPanels.h"
 #include "storage/AllesSpeichern.h"
 #include "storage/DatenDicts.h"
 #include "storage/Geaendert.h"
@@ -77,7 +76,7 @@ void Container_Fraesen::WkzDatenGeandert()
         }
     }
     if (WkzGeaendert()) {
-        UiRuf(WkzPanels.DatenAnzeigen, wkz);
+        wkz.DatenAnzeigen();
         PrjGeaendert(true);
         AllesSpeichern(false);
     }

@@ -17,7 +17,6 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/WkzPanels.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "storage/MaschDateien.h"
 
@@ -40,7 +39,7 @@ bool Container_Fraesen::F_WkzWechsel()
     m_KorGemeldet = false;
     const std::shared_ptr<ClassWkz> wkz = FrsWkz;
 
-    UiRuf(WkzPanels.DatenAnzeigen, *wkz);
+    wkz->DatenAnzeigen();
     if (wkz->CMot)
         wkz->CMot->DatenAnzeigen();
     NeuZeichnen();

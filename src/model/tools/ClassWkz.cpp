@@ -198,15 +198,7 @@ QString ClassWkz::VorsSchneideText() const
 
 void ClassWkz::AnzeigeVorsSchneide() const
 {
-    if (!WkzPanels.VorsSchneideAnzeigen)
-        return;
-    VorsSchneideWerte w;
-    w.Enabled = VorsSchneideAktiv();
-    if (w.Enabled) {
-        w.Text = VorsSchneideText();
-        w.Schneiden = QString::number(AnzSchneiden);
-    }
-    WkzPanels.VorsSchneideAnzeigen(w);
+    UiRuf(WkzPanels.VorsSchneideAnzeigen, VorsSchneide());
 }
 
 void ClassWkz::DictErstellen(Dict &d) const

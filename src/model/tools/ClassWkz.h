@@ -20,6 +20,51 @@ struct VorsSchneideWerte
     bool Enabled = false;
 };
 
+// What the tool data editor and the tool panel show for one tool, in the
+// order the display writes it. Every field names the control it fills.
+struct WkzAnzeigeWerte
+{
+    int32_t WkzNr = 0;           // row of ListFarbe repainted (column 2)
+    QString WkzTyp;              // ButWkzTyp caption
+    bool GrpTypEnabled = false;  // GrpTyp
+    QString DurchmBreite;        // LabDurchmBreite
+    bool CanvWkzDat = false;     // editor groups and the tool panel's GrpKor
+    bool FarbTabNeu = false;     // CanvFarbTab repainted
+    VorsSchneideWerte VorsSchneide; // ButAnzSchneiden, TextDatAnzSchneiden
+    QString DrehzTitel;          // GrpDrehz caption
+    bool FarbTabEnabled = false; // CanvFarbTab
+    QString Kuehlmittel;         // ButKuehlmittel caption
+    QString Durchm;              // TextDatDurchm
+    QString VorschXY;            // TextDatVorschXY (field and label always enabled)
+    QString VorsZProz;           // ButVorsZProz caption
+    QString VorschZ;             // TextDatVorschZ
+    std::array<QString, 4> Drehz; // TextDatDrehz(0) speed, (1) max, (2) min, (3) percent
+    int32_t SliderWert = 0;      // SlideDrehz, 0 at the motor's top speed
+    bool EintauchEnabled = false; // GrpEintauch
+    int32_t IndexEintauch = 0;   // IndexButEintauch
+    bool NachbearbEnabled = false; // GrpNachbearb
+    QString NachBearb;           // ButNachBearb caption
+    bool StichelWerte = false;   // the next two are written only for a graver
+    QString SpitzenWinkel;       // TextDatSpitzenWinkel
+    bool Ausspitzen = false;     // ChkAusspitzen's value
+    QString VorgTiefe;           // TextVorgTiefe
+    QString VorgAbstech;         // TextVorgAbstech
+    QString VorgSchlichtZ;       // TextVorgSchlichtZ
+    bool SchlichtEnabled = false; // TextVorgSchlichtXY, LabCap(2), GrpSchlTyp, GrpAbrund, GrpFreifrs, GrpBuendig
+    QString VorgSchlichtXY;      // TextVorgSchlichtXY
+    QString VorgAussenRad;       // TextVorgAussenRad
+    int32_t IndexEckeInnen = -1; // IndexButEckeInnen
+    int32_t IndexBuendig = -1;   // IndexButBuendig
+    QString GanzSchlichtXY;      // ButGanzSchlichtXY caption
+    QString Korrektur;           // tool panel: TextWkzKor
+    bool ReferenzEnabled = false; // tool panel: ButReferenz
+    bool KorMachenEnabled = false; // tool panel: ButWkzKorMachen and ButWkzWechselPos
+    bool TypEnabled = false;     // ButWkzTyp
+    bool DurchmEnabled = false;  // TextDatDurchm
+    bool StichelEnabled = false; // GrpStichel
+    bool VorsZProzEnabled = false; // ButVorsZProz
+};
+
 class ClassWkz
 {
 public:
@@ -88,6 +133,14 @@ public:
     // The retract Z this tool sets when it becomes active.
     int32_t RueckzugZ() const;
     void AnzeigeVorsSchneide() const;
+    VorsSchneideWerte VorsSchneide() const;
+
+    // Shows the tool in the tool data editor and the tool panel. Brings the
+    // tool into range on the way (radius, feed, speed, tip angle) and sets the
+    // values its kind fixes; does nothing while no panel shows tools.
+    void DatenAnzeigen();
+    // The same without a panel: the normalised tool's display values.
+    WkzAnzeigeWerte AnzeigeWerte();
     // The chip load text of the tool data editor; empty where it has no meaning.
     QString VorsSchneideText() const;
     bool VorsSchneideAktiv() const;

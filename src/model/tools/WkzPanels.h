@@ -5,12 +5,13 @@
 
 #include <functional>
 
-class ClassWkz;
 struct VorsSchneideWerte;
+struct WkzAnzeigeWerte;
 
 struct WkzPanelHaken
 {
     std::function<void(const VorsSchneideWerte &)> VorsSchneideAnzeigen;
-    std::function<void(const ClassWkz &)> DatenAnzeigen; // the tool data page shows the tool
+    // The tool data editor and the tool panel show a tool (ClassWkz::DatenAnzeigen).
+    std::function<void(const WkzAnzeigeWerte &)> Anzeigen;
 };
 inline WkzPanelHaken WkzPanels;

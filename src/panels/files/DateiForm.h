@@ -3,6 +3,7 @@
 // coordinates, whatever group box or canvas it lies in.
 
 #include "common/ClassCanvas.h"
+#include "common/FormPlatz.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,7 @@
 template <typename W>
 W *FormSetzen(W *w, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b, int32_t h)
 {
-    w->setObjectName(name);
-    const QPoint ursprung = w->parentWidget() == panel ? QPoint() : w->parentWidget()->mapTo(panel, QPoint());
-    w->setGeometry(x - ursprung.x(), y - ursprung.y(), b, h);
-    return w;
+    return FormPlatz(w, panel, QString::fromLatin1(name), -1, x, y, b, h);
 }
 
 inline ClassCanvas *FormCanvas(QWidget *eltern, QWidget *panel, const char *name, int32_t x, int32_t y, int32_t b,

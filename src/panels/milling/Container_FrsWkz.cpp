@@ -17,7 +17,6 @@
 #include "machine/run/FrsPanels.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
-#include "model/tools/WkzPanels.h"
 #include "panels/milling/FrsForm.h"
 #include "panels/milling/FrsRegeln.h"
 #include "storage/MaschDateien.h"
@@ -215,7 +214,7 @@ bool Container_FrsWkz::TextWkzKor_KeyDown(int key, const QString &text)
         mTextWkzKor->setText(mGezeigt);
         FokusLoeschen();
         if (!WkzListe.empty() && WkzListe[0])
-            UiRuf(WkzPanels.DatenAnzeigen, *WkzListe[0]);
+            WkzListe[0]->DatenAnzeigen();
         return true;
     }
     return false;
@@ -229,7 +228,7 @@ void Container_FrsWkz::KorrekturUebernehmen(int32_t wert)
     FrsWkz->WkzAktivieren();
     if (ContFraesen)
         ContFraesen->PosAnzeigen();
-    UiRuf(WkzPanels.DatenAnzeigen, *FrsWkz);
+    FrsWkz->DatenAnzeigen();
     DatenAnzeigen();
     WkzKorSpeichern();
     if (ContFraesen)
