@@ -15,6 +15,7 @@
 #include "panels/text/Container_Text.h"
 #include "panels/text/Container_TextDaten.h"
 #include "panels/text/Container_TextWkz.h"
+#include "panels/tools/Container_Werkz.h"
 #include "storage/EinstStruct.h"
 
 #include <QGroupBox>
@@ -508,4 +509,26 @@ TEST_F(TextSeite, SortModesEndInTheTextFunction)
     Fokus(ContTextWkz->TextTiefe());
     EXPECT_EQ(AktFkt, enFkt::Text);
     EXPECT_EQ(ContTextWkz->LetztButSort, -1);
+}
+
+TEST_F(TextSeite, ToolButtonHandsOverToTheToolPageAndBack)
+{
+    ASSERT_TRUE(ContWerkz);
+    Klick(ContTextDaten->CButNeu());
+    Verlassen();
+    const std::shared_ptr<ClassText> anderer = Prj().ClsText[0];
+    WkzSeite();
+    Klick(ContTextWkz->CButWkzAuswahl());
+    EXPECT_TRUE(ContWerkz->isVisible());
+    ContWerkz->WkzAuswahl(1);
+    Klick(ContWerkz->CButUebernehmen);
+    // Only the current text takes the tool; the page comes back on the tools tab.
+    EXPECT_EQ(T().WkzNr(), 1);
+    EXPECT_EQ(anderer->WkzNr(), 2);
+    EXPECT_TRUE(ContTextWkz->isVisible());
+    EXPECT_EQ(ContText->PageText()->currentIndex(), 1);
+    EXPECT_EQ(Zeilen(), (QStringList{"2", "1"}));
+    EXPECT_EQ(ContTextWkz->ListWkz()->currentRow(), 1);
+    EXPECT_EQ(ContTextWkz->ButWkzAuswahl->Caption(), WkzAusListe(1)->Name());
+    EXPECT_EQ(AktFkt, enFkt::Text);
 }
