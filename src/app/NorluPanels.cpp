@@ -70,6 +70,8 @@
 // include: machine panel and teach-in panel, machine pages
 #include "panels/machine/Container_MasDat.h"
 #include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/machine/Container_MaschWahl.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
@@ -305,8 +307,12 @@ void Norlu::SpracheEinstellen()
         ContMaschEA->SpracheEinstellen();
 
     // Captions: Container_MaschPosit.
+    if (ContMaschPosit)
+        ContMaschPosit->SpracheEinstellen();
 
     // Captions: Container_MaschFrsMot.
+    if (ContMaschFrsMot)
+        ContMaschFrsMot->SpracheEinstellen();
 
     // Captions: Container_Mensur.
     if (ContMensur)

@@ -769,6 +769,7 @@ bool ClassCncNorlu::Init()
         Settings.Clear();
         EmpfangsPufferLeeren();
         CfgLesenFertig = false;
+        MotorGesendet = -1;
         if (!SendenWarteOk("$$"))
             continue;
         const int64_t start = Jetzt();
@@ -894,6 +895,8 @@ bool ClassCncNorlu::FrsMotor(const ClassMotor *motor)
 {
     if (!motor)
         return false;
+    // A send that breaks off leaves the controller's motor unknown.
+    MotorGesendet = -1;
     const std::pair<QString, QString> liste[] = {
         {"$T", motor->MotNr == 2 ? "1" : "0"},
         {"$H", QString::number(motor->HochlaufDauer)},
@@ -906,8 +909,10 @@ bool ClassCncNorlu::FrsMotor(const ClassMotor *motor)
             return false;
         }
     }
-    if (SendenWarte("$?", 200, false))
+    if (SendenWarte("$?", 200, false)) {
+        MotorGesendet = motor->MotNr;
         return true;
+    }
     ProtokollZeile("FrsMot Cfg " + LetzterFehler);
     return false;
 }

@@ -29,6 +29,7 @@ public:
     void AntwortenAbschreiben() override;
     void StatusAnzeigen(const QString &) override {}
     bool FrsMotor(const ClassMotor *motor) override;
+    int32_t GesendeterMotor() const override { return MotorGesendet; }
     bool Kuehlung(int32_t n) override;
     bool WkzKorrektur() override;
     void Vorschub(int32_t xy, int32_t z) override;
@@ -56,6 +57,7 @@ public:
     int32_t VorschZ = 0;
     bool StatusAktuell = false;
     int32_t LetztDrehzProz = 0;
+    int32_t MotorGesendet = -1;
     Dict Settings;
     bool CfgLesenFertig = false;
     QString LetzteSendeZeile;

@@ -20,6 +20,9 @@ public:
     virtual void VerbindungTesten() = 0;
     virtual bool Init() = 0;
     virtual bool FrsMotor(const ClassMotor *motor) = 0;
+    // The number of the motor whose data the controller took last, -1 when
+    // none since the connection was made (a tool change sends its motor too).
+    virtual int32_t GesendeterMotor() const { return -1; }
     virtual bool SendenWarte(const QString &text, int32_t timeoutMs, bool unbenutzt) = 0;
     // Writes one command line without waiting; its acknowledgement is counted like any other.
     virtual bool SendenOhneWarten(const QString &text) = 0;

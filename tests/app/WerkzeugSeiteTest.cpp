@@ -22,6 +22,7 @@
 #include "panels/tools/Container_WkzDaten.h"
 #include "panels/tools/Container_WkzMagazin.h"
 #include "panels/tools/WkzUebernahme.h"
+#include "model/tools/ClassWkzWechsler.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/ScriptDialoge.h"
@@ -48,6 +49,10 @@ TEST(WerkzeugSeite, DataAndMagazineThroughTheMainMenu)
     EXPECT_EQ(ContWerkz->ListWkz->Zelle(WkzWahl->WkzNr, 1), WkzWahl->Name());
     f.Bildschirmfoto("Werkzeug");
 
+    // The magazine page button is on only while the machine has a magazine.
+    EXPECT_FALSE(ContWerkz->ButWkzMenu[1]->Enabled());
+    WkzWechsler->Typ = 1;
+    WkzWechsler->DatenAnzeigen();
     KlickAuf(ContWerkz->CButWkzMenu[1]);
     EXPECT_TRUE(ContWkzMagazin->isVisible());
     EXPECT_FALSE(ContWkzDaten->isVisible());

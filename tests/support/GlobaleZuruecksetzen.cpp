@@ -66,6 +66,9 @@
 #include "panels/generators/ClassMensur.h"
 #include "panels/generators/Container_Gitarrenhals.h"
 #include "panels/generators/Container_Mensur.h"
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
@@ -252,6 +255,9 @@ void OberflaecheZuruecksetzen()
     ContMensur = nullptr;
     ContGitarrenhals = nullptr;
     ContMaschine = nullptr;
+    ContMaschPosit = nullptr;
+    ContMaschFrsMot = nullptr;
+    ContMaschMagazin = nullptr;
     ContTeachIn = nullptr;
     AktTasteNr = -1;
     AktTasteBef.clear();

@@ -48,8 +48,9 @@ int32_t ClassMotor::GetUpmProz(int32_t u) const
 
 int32_t ClassMotor::GetMinDrehzProz() const
 {
+    // A maximum of 0 (a hand-edited file) has no range: 0 %, which the controller takes.
     if (DrehzMaxUpm == 0)
-        return KeinWert;
+        return 0;
     return ZuInt32(static_cast<double>(DrehzMinUpm) * 100.0 / DrehzMaxUpm);
 }
 
@@ -160,7 +161,7 @@ MotorAnzeigeWerte ClassMotor::AnzeigeWerte(bool freigabe) const
     w.SliderWert = w.SliderMin;
     w.SlidDrehzMin = QString::number(DrehzMinUpm);
     if (DrehzMaxUpm == 0)
-        w.MinProz = QStringLiteral("-");
+        w.MinProz = QStringLiteral("0");
     else
         w.MinProz = QString::number(RundeInt32(DrehzMinUpm / (DrehzMaxUpm / 100.0)));
     w.DrehzMax = QString::number(DrehzMaxUpm);

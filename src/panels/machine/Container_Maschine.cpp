@@ -16,6 +16,9 @@
 #include "model/tools/MaschPanels.h"
 #include "panels/machine/Container_MasDat.h"
 #include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/machine/Container_MaschWahl.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "panels/machine/MaschTexte.h"
@@ -220,8 +223,16 @@ void Container_Maschine::Event_Opening()
     ContMaschEA->Event_Opening();
 
     // Page 2: positions page (Container_MaschPosit) at 0, 0 into ContMaschPosit.
+    ContMaschPosit = new Container_MaschPosit(PageMaschSeite(2));
+    ContMaschPosit->move(0, 0);
+    ContMaschPosit->HakenInstallieren();
+    ContMaschPosit->Event_Opening();
 
     // Page 3: spindle, laser and saw page (Container_MaschFrsMot) at 0, 0 into ContMaschFrsMot.
+    ContMaschFrsMot = new Container_MaschFrsMot(PageMaschSeite(3));
+    ContMaschFrsMot->move(0, 0);
+    ContMaschFrsMot->HakenInstallieren();
+    ContMaschFrsMot->Event_Opening();
 
     // Page 4: machine selection page (Container_MaschWahl) at 0, 10 into ContMaschWahl.
     ContMaschWahl = new Container_MaschWahl(PageMaschSeite(4));
@@ -230,6 +241,10 @@ void Container_Maschine::Event_Opening()
     ContMaschWahl->Event_Opening();
 
     // Page 5: magazine page (Container_MaschMagazin) at 0, 10 into ContMaschMagazin.
+    ContMaschMagazin = new Container_MaschMagazin(PageMaschSeite(5));
+    ContMaschMagazin->move(0, 10);
+    ContMaschMagazin->HakenInstallieren();
+    ContMaschMagazin->Event_Opening();
 
     Seriell = mSerialConn;
     SetIndexButFreigabe(0);
@@ -261,6 +276,8 @@ void Container_Maschine::SpracheEinstellen()
     if (ContMaschWahl)
         ContMaschWahl->SpracheEinstellen();
     // Captions: magazine page (Container_MaschMagazin).
+    if (ContMaschMagazin)
+        ContMaschMagazin->SpracheEinstellen();
 }
 
 void Container_Maschine::keyPressEvent(QKeyEvent *e)

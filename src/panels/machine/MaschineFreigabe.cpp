@@ -13,6 +13,9 @@
 #include "model/tools/MaschPanels.h"
 #include "panels/machine/Container_MasDat.h"
 #include "panels/machine/Container_MaschEA.h"
+#include "panels/machine/Container_MaschFrsMot.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_MaschPosit.h"
 #include "panels/machine/Container_MaschWahl.h"
 #include "storage/AllesSpeichern.h"
 #include "storage/MaschDateien.h"
@@ -33,18 +36,22 @@ void Container_Maschine::SetIndexButFreigabe(int32_t wert)
         AusgaengeAus();
 }
 
-void Container_Maschine::FreigabeAnwenden(bool e, [[maybe_unused]] bool r)
+void Container_Maschine::FreigabeAnwenden(bool e, bool r)
 {
     for (int32_t i : {0, 1, 2, 4})
         ButRefFahren[size_t(i)]->SetEnabled(e);
 
-    // Positions page: the teach buttons follow r, the sensor fields follow not e.
+    // Positions page: the teach buttons follow r, the sensor fields and the tool-retract group not e.
+    if (ContMaschPosit)
+        ContMaschPosit->FreigabeSetzen(e, r);
 
     // Magazine page: the corner-station, approach and motor buttons follow r.
+    if (ContMaschMagazin)
+        ContMaschMagazin->FreigabeSetzen(r);
 
     // Spindle page: the test group, test buttons and slider follow e, the drive groups not e; disabled: test off.
-
-    // Positions page: the tool-retract group follows not e.
+    if (ContMaschFrsMot)
+        ContMaschFrsMot->FreigabeSetzen(e);
 
     // Machine data page: its groups follow not e.
     if (ContMasDat)

@@ -43,7 +43,7 @@ TEST_F(ClassMotorTest, DegenerateRanges)
     m.DrehzMinUpm = 0;
     m.DrehzMaxUpm = 0;
     EXPECT_EQ(m.GetUpmProz(1000), KeinWert);
-    EXPECT_EQ(m.GetMinDrehzProz(), KeinWert);
+    EXPECT_EQ(m.GetMinDrehzProz(), 0);
     EXPECT_EQ(m.GetProzUpm(50), 0);
 }
 
@@ -208,7 +208,7 @@ TEST_F(ClassMotorTest, SpindlePagePercentagesStayWithinTheSlider)
     w = m.AnzeigeWerte(false);
     EXPECT_EQ(w.SliderMin, 0);
     EXPECT_EQ(w.SliderWert, 0);
-    EXPECT_EQ(w.MinProz, "-");
+    EXPECT_EQ(w.MinProz, "0");
 
     // A minimum above the maximum clamps to 100.
     m.DrehzMinUpm = 9000;

@@ -158,7 +158,8 @@ TEST_F(MaschineSim, ContinuousJogKeepsAtMostFourIncrementsOpenAndStopsSendingOnR
     Laufen(500);
     EXPECT_EQ(hoechstens, 4);
     TasteSetzen(124, false);
-    Laufen(60);
+    // Every reply in: the controller has read all that was sent.
+    ASSERT_TRUE(Pumpen([] { return OffeneAntworten == 0; }, 3000));
     const int32_t gesendet = Fahrten();
     EXPECT_GE(gesendet, 4);
     Laufen(400);
@@ -175,7 +176,7 @@ TEST_F(MaschineSim, FocusLossDuringAContinuousJogSendsNothingMore)
     TasteSetzen(123, true);
     Laufen(200);
     ProgrammAktivSetzen(0);
-    Laufen(60);
+    ASSERT_TRUE(Pumpen([] { return OffeneAntworten == 0; }, 3000));
     const int32_t gesendet = Fahrten();
     EXPECT_GE(gesendet, 3);
     Laufen(400);
