@@ -43,6 +43,9 @@
 #include "panels/edit/Container_Projekt.h"
 
 // include: contour, copy, sorting, group panels
+#include "panels/edit/Container_Gruppe.h"
+#include "panels/edit/Container_Kontur.h"
+#include "panels/edit/Container_Sortieren.h"
 
 #include "panels/text/Container_Text.h"
 #include "panels/text/Container_TextDaten.h"
@@ -233,6 +236,9 @@ void Norlu::InitContClassCol()
     ContProjekt->HakenInstallieren();
 
     // PageBearb 2: group panel (Container_Gruppe) at 0, 0.
+    ContGruppe = new Container_Gruppe(ContBearb->PageBearb()->widget(2));
+    ContGruppe->move(0, 0);
+    ContGruppe->HakenInstallieren();
 
     // PageBearb 3: text panel (Container_Text) at 0, 0, with PageText.
     ContText = new Container_Text(ContBearb->PageBearb()->widget(3));
@@ -258,6 +264,10 @@ void Norlu::InitContClassCol()
     ContDaten->move(0, 0);
 
     // PagePfad 1: contour panel (Container_Kontur) at 0, 0.
+    ContKontur = new Container_Kontur(ContBearb->PagePfad()->widget(1));
+    ContKontur->move(0, 0);
+    ContKontur->HakenInstallieren();
+    ContKontur->DatenAnzeigen();
 
     // PagePfad 2: graphics panel (Container_Grafik) at 0, 0.
     ContGrafik = new Container_Grafik(ContBearb->PagePfad()->widget(2));
@@ -265,6 +275,9 @@ void Norlu::InitContClassCol()
     ContGrafik->HakenInstallieren();
 
     // PagePfad 3: sorting panel (Container_Sortieren) at 0, 0.
+    ContSortieren = new Container_Sortieren(ContBearb->PagePfad()->widget(3));
+    ContSortieren->move(0, 0);
+    ContSortieren->HakenInstallieren();
 
     // PageBearb 1: path menu (Container_PfadMenu) at 0, 0.
     ContPfadMenu = new Container_PfadMenu(ContBearb->PageBearb()->widget(1));

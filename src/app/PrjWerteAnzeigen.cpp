@@ -7,6 +7,7 @@
 #include "common/ClassStdButton.h"
 #include "model/project/ClassPrj.h"
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Kontur.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/text/Container_TextDaten.h"
 
@@ -25,6 +26,8 @@ void PrjWerteAnzeigen(const PrjAnzeigeWerte &w)
     }
 
     // Perforation depth and width: the contour panel (Container_Kontur), w.PerforTiefe, w.PerforBreite.
+    if (ContKontur)
+        ContKontur->PerforAnzeigen(w.PerforTiefe, w.PerforBreite);
 
     // Delete and convert buttons of the text data panel.
     if (ContTextDaten) {

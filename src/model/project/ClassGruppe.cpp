@@ -12,7 +12,7 @@
 
 void ClassGruppe::DatenAnzeigen(bool b) const
 {
-    UiRuf(PrjPanels.GrpDatenAnzeigen, b);
+    UiRuf(PrjPanels.GrpDatenAnzeigen, *this, b);
     UiRuf(PrjPanels.ButGruppeWahlCap, GrpName);
     // A generator's group is edited on its own page: no paths, no texts there.
     if (b)

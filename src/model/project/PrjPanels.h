@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class ClassGruppe;
 class ClassMinMax;
 class ClassPfad;
 class ClassWkz;
@@ -29,7 +30,9 @@ struct PrjPanelHaken
     std::function<void()> GrafikDatenAnzeigen;    // graphics panel
     std::function<void(bool)> SpezFktButAnzeigen; // main menu
     std::function<void()> TesteProjekt;           // project checks
-    std::function<void(bool)> GrpDatenAnzeigen;   // group panel, current group
+    // Group panel: a group, and whether it is the current one (not: the group
+    // the drawing points at).
+    std::function<void(const ClassGruppe &, bool)> GrpDatenAnzeigen;
     // Edit column: the group-choice buttons' caption; its Path and Text tabs.
     std::function<void(const QString &)> ButGruppeWahlCap;
     std::function<void(bool)> PfadTextTabsEnabled;

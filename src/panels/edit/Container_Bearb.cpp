@@ -17,6 +17,9 @@
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_Grafik.h"
+#include "panels/edit/Container_Gruppe.h"
+#include "panels/edit/Container_Kontur.h"
+#include "panels/edit/Container_Sortieren.h"
 #include "panels/text/Container_Text.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
@@ -156,7 +159,8 @@ void Container_Bearb::SpracheEinstellen()
     // The embedded panels, in this order; the project panel is the main window's.
     if (ContPfadMenu)
         ContPfadMenu->SpracheEinstellen();
-    // Captions: Container_Gruppe.
+    if (ContGruppe)
+        ContGruppe->SpracheEinstellen();
     if (ContText)
         ContText->SpracheEinstellen();
     if (ContImport)
@@ -164,9 +168,13 @@ void Container_Bearb::SpracheEinstellen()
     if (ContDaten)
         ContDaten->SpracheEinstellen();
     // Captions: Container_Kontur.
+    if (ContKontur)
+        ContKontur->SpracheEinstellen();
     if (ContGrafik)
         ContGrafik->SpracheEinstellen();
     // Captions: Container_Sortieren.
+    if (ContSortieren)
+        ContSortieren->SpracheEinstellen();
     // Captions: Container_Kopieren.
 }
 

@@ -56,7 +56,7 @@ TEST_F(BearbFenster, EachPageSetsItsTabAndEditFunction)
     int32_t sortiert = 0, textSort = -99, gruppe = 0;
     PrjPanels.TextSortieren = [&] { ++sortiert; };
     ZeichPanels.TextIndexButSort = [&](int32_t i) { textSort = i; };
-    PrjPanels.GrpDatenAnzeigen = [&](bool) { ++gruppe; };
+    PrjPanels.GrpDatenAnzeigen = [&](const ClassGruppe &, bool) { ++gruppe; };
     struct Fall
     {
         int32_t Seite;
@@ -187,7 +187,7 @@ TEST_F(BearbFenster, AGroupIsChosenFromAMenuOfTheProjectsGroups)
     QStringList kappen;
     int32_t gruppenPanel = 0;
     BearbPanels.KonturGruppeWahlCap = [&](const QString &s) { kappen << s; };
-    PrjPanels.GrpDatenAnzeigen = [&](bool) { ++gruppenPanel; };
+    PrjPanels.GrpDatenAnzeigen = [&](const ClassGruppe &, bool) { ++gruppenPanel; };
 
     D().MenuAntworten.enqueue(2);
     ContBearb->GruppeWahl();
