@@ -48,7 +48,9 @@
 #include "panels/edit/Container_Kopieren.h"
 #include "panels/edit/Container_Sortieren.h"
 
-// include: text and text tools panels
+#include "panels/text/Container_Text.h"
+#include "panels/text/Container_TextDaten.h"
+#include "panels/text/Container_TextWkz.h"
 
 #include "panels/edit/Container_Import.h"
 
@@ -240,8 +242,16 @@ void Norlu::InitContClassCol()
     ContGruppe->HakenInstallieren();
 
     // PageBearb 3: text panel (Container_Text) at 0, 0, with PageText.
+    ContText = new Container_Text(ContBearb->PageBearb()->widget(3));
+    ContText->move(0, 0);
 
     // PageText 0 and 1: Container_TextDaten, Container_TextWkz at 0, 0.
+    ContTextDaten = new Container_TextDaten(ContText->PageText()->widget(0));
+    ContTextDaten->move(0, 0);
+    ContTextWkz = new Container_TextWkz(ContText->PageText()->widget(1));
+    ContTextWkz->move(0, 0);
+    ContText->HakenInstallieren();
+    ContTextWkz->HakenInstallieren();
 
     // PageBearb 6: copy panel (Container_Kopieren) at 0, 0.
     ContKopieren = new Container_Kopieren(ContBearb->PageBearb()->widget(6));

@@ -4,10 +4,12 @@
 
 #include "app/Norlu.h"
 
+#include "common/ClassStdButton.h"
 #include "model/project/ClassPrj.h"
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_Kontur.h"
 #include "panels/files/Container_Datei.h"
+#include "panels/text/Container_TextDaten.h"
 
 void PrjWerteAnzeigen(const PrjAnzeigeWerte &w)
 {
@@ -27,5 +29,9 @@ void PrjWerteAnzeigen(const PrjAnzeigeWerte &w)
     if (ContKontur)
         ContKontur->PerforAnzeigen(w.PerforTiefe, w.PerforBreite);
 
-    // Delete and convert buttons: the text data panel (Container_TextDaten), w.TextButtons.
+    // Delete and convert buttons of the text data panel.
+    if (ContTextDaten) {
+        ContTextDaten->ButLoeschen->SetEnabled(w.TextButtons);
+        ContTextDaten->ButTextUmwandeln->SetEnabled(w.TextButtons);
+    }
 }

@@ -29,6 +29,8 @@ void Anzeigen()
     AktPrj->WkzVerwendet();
     AktPrj->WkzBereichErmitteln();
     AktPrj->DatenAnzeigen();
+    // The text pages: enabled by whether there is a text, then filled from the current one.
+    AktPrj->TextVorhanden();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "panels/edit/Container_Kontur.h"
 #include "panels/edit/Container_Kopieren.h"
 #include "panels/edit/Container_Sortieren.h"
+#include "panels/text/Container_Text.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_PfadMenu.h"
 #include "panels/edit/ReiterBlock.h"
@@ -159,10 +160,10 @@ void Container_Bearb::SpracheEinstellen()
     // The embedded panels, in this order; the project panel is the main window's.
     if (ContPfadMenu)
         ContPfadMenu->SpracheEinstellen();
-    // Captions: Container_Gruppe.
     if (ContGruppe)
         ContGruppe->SpracheEinstellen();
-    // Captions: Container_Text.
+    if (ContText)
+        ContText->SpracheEinstellen();
     if (ContImport)
         ContImport->SpracheEinstellen();
     if (ContDaten)
