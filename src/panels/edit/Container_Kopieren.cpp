@@ -399,6 +399,8 @@ void Container_Kopieren::CButAuswahl_MouseUp()
     if (wahl != 0 && wahl != 1)
         return;
     Einst.KpT = wahl;
+    // Otherwise the mode reaches the file only with some other setting.
+    EinstGeaendert(true);
     AnzeigenAktDaten();
 }
 

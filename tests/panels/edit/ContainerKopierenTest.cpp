@@ -63,6 +63,7 @@ TEST_F(KopierSeite, OpensFromTheDataPageAndReturnsThere)
     Klick(ContKopieren->CButFertig());
     EXPECT_FALSE(ContKopieren->isVisible());
     EXPECT_TRUE(ContDaten->isVisible());
+    EXPECT_NE(AktFkt, enFkt::Kopieren);
 
     Klick(ContPfadMenu->CButPfadMenu(1));
     Oeffnen(ContKontur->CButKopieren());
@@ -95,6 +96,7 @@ TEST_F(KopierSeite, SelectionModeAndAllGroups)
     D().MenuAntworten.enqueue(1);
     Klick(ContKopieren->CButAuswahl());
     EXPECT_EQ(Einst.KpT, 1);
+    EXPECT_TRUE(EinstGeaendert());
     EXPECT_EQ(AktFkt, enFkt::KopiereFenster);
     EXPECT_EQ(ContKopieren->ButAuswahl->Caption(), ContKopieren->ZielMsgText[1]);
     // Dismissed: nothing changes.
