@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class ClassPfad;
+
 #include <array>
 #include <cstdint>
 
@@ -37,3 +39,13 @@ struct KopAenderung
         return alt != neu;
     }
 };
+
+// The stored field of path p that value nr (1..12) compares and writes; null
+// for any other number.
+int32_t *KopFeld(ClassPfad &p, int32_t nr);
+
+// The reported change made on path p, when p qualifies: for the tool, p still
+// holds the old tool; for the other values, p has the current path's tool
+// (aktWkz), takes that value by its kind and still holds the old value. True
+// when p's milling path is to be recomputed.
+bool DatenAendern(const KopAenderung &a, int32_t aktWkz, ClassPfad &p);

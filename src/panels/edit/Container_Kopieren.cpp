@@ -4,12 +4,15 @@
 #include "common/ClassStdButton.h"
 #include "common/ControlName.h"
 #include "common/ControlSchrift.h"
+#include "common/Meldung.h"
 #include "common/Sprache.h"
 #include "common/ZahlText.h"
 #include "drawing/Container_Zeich.h"
 #include "drawing/Grafik.h"
+#include "drawing/ProjektZeichnung.h"
 #include "drawing/ZeichPanels.h"
 #include "model/ClassPfad.h"
+#include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/edit/BearbPanels.h"
@@ -20,6 +23,7 @@
 #include "storage/EinstStruct.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
+#include "storage/PrjDatei.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -34,15 +38,65 @@ QString Eintrag(const QStringList &l, int32_t i)
     return i >= 0 && i < l.size() ? l[i] : QString();
 }
 
+QString PosText(int32_t p)
+{
+    if (p == 1)
+        return SprachText("Aussen", "Outside");
+    if (p == -1)
+        return SprachText("Innen", "Inside");
+    return SprachText("Auf", "On");
+}
+
+QString WkzName(int32_t nr)
+{
+    const auto i = static_cast<size_t>(nr);
+    return nr >= 0 && i < WkzListe.size() && WkzListe[i] ? WkzListe[i]->Name() : QString();
+}
+
+QString WieWkz(int32_t v)
+{
+    return v == -1 ? SprachText("'Wie Wkz'", "'Like tool'") : MmText2(v);
+}
+
+QString TxtFreiFraes(int32_t v)
+{
+    if (v == -1) {
+        const bool an = AktPfad && AktPfad->CWkz && AktPfad->CWkz->VorgEckeInnen != 0;
+        return an ? SprachText("Wkz. Ein", "Tool On") : SprachText("Wkz. Aus", "Tool Off");
+    }
+    return v == 0 ? SprachText("Immer Aus", "Always Off") : SprachText("Immer Ein", "Always On");
+}
+
+// A reported value in words, as the change question shows it.
+QString AenderungText(int32_t nr, int32_t v)
+{
+    switch (nr) {
+    case 0:
+        return WkzName(v);
+    case 6:
+        return QString::number(v) + "%";
+    case 7:
+        return Eintrag(TxtTaschenArt, v);
+    case 8:
+        return PosText(v);
+    case 10:
+        return TxtFreiFraes(v);
+    case 11:
+        return v == -1 ? WieWkz(v) : Eintrag(TxtFertigAbstechKurz, v);
+    case 12:
+        return v == -1 ? WieWkz(v) : Eintrag(TxtAbstechTiefe, v);
+    default:
+        return WieWkz(v);
+    }
+}
+
 // Row nr of a path: its text and its symbol code (-2 none, -1 the tool's
 // preset, else the path's own value).
 std::pair<QString, int32_t> Wert(const ClassPfad &p, int32_t nr)
 {
     switch (nr) {
-    case 0: {
-        const auto i = static_cast<size_t>(p.WkzNr());
-        return {i < WkzListe.size() && WkzListe[i] ? WkzListe[i]->Name() : QString(), -2};
-    }
+    case 0:
+        return {WkzName(p.WkzNr()), -2};
     case 1:
         return {MmText2(p.WkzTiefe()), p.mWkzTiefe};
     case 2:
@@ -58,9 +112,7 @@ std::pair<QString, int32_t> Wert(const ClassPfad &p, int32_t nr)
     case 7:
         return {Eintrag(TxtTaschenArt, p.Tasche), 0};
     case 8:
-        return {p.WkzFrsPos == 0 ? SprachText("Kontur", "Contour")
-                                 : (p.WkzFrsPos > 0 ? SprachText("Links", "Left") : SprachText("Rechts", "Right")),
-                0};
+        return {PosText(p.WkzFrsPos), 0};
     case 9:
         return {MmText2(p.WkzEckeAbrunden()), p.mWkzEckeAbrunden};
     case 10:
@@ -300,6 +352,41 @@ void Container_Kopieren::Aendern(int32_t nr, int32_t alt, int32_t neu)
     UiRuf(ZeichPanels.KonturButAendernEnabled, an);
 }
 
+QString Container_Kopieren::AendernFrage() const
+{
+    const int32_t nr = Aenderung.Nr;
+    const QString name = Eintrag(TxtKopierFelder, nr);
+    return SprachText(QString::fromUtf8("Daten Ändern : ") + name + "\r Von ", "Value change : " + name + "\r from ") +
+           AenderungText(nr, Aenderung.Alt) + SprachText(" nach ", " to ") + AenderungText(nr, Aenderung.Neu) +
+           "\r\r" +
+           SprachText(QString::fromUtf8("Datenänderung bei allen Pfaden mit gleichem Werkzeug vornehmen ?"),
+                      "Make data change on all paths with the same tool ?");
+}
+
+void Container_Kopieren::AendernAutom()
+{
+    if (!AktPrj || !AktPfad)
+        return;
+    if (MeldungAnzeigen(AendernFrage(), QString(), 2)) {
+        PrjSpeichern(false);
+        const int32_t aktNr = AktPfad->PfadNr;
+        const int32_t aktWkz = AktPfad->WkzNr();
+        const int32_t grp = AktGrp ? AktGrp->GrpNr : AktPfad->GrpNr;
+        CFangZiel = nullptr;
+        for (const auto &p : AktPrj->ClsPfad) {
+            if (!p || p->IstSpezFkt != 0 || p->GrpNr != grp || p->PfadNr == aktNr)
+                continue;
+            if (DatenAendern(Aenderung, aktWkz, *p))
+                p->BerechneFrsBahn();
+        }
+    }
+    AktPrj->DatenAenderungMitWkz(false);
+    const auto g = static_cast<size_t>(AktPfad->GrpNr);
+    if (AktPfad->GrpNr >= 0 && g < AktPrj->ClsGrp.size())
+        AktGrp = AktPrj->ClsGrp[g];
+    ZeichnungAktualisieren();
+}
+
 void Container_Kopieren::CButFertig_MouseUp()
 {
     if (ContBearb)
@@ -312,6 +399,8 @@ void Container_Kopieren::CButAuswahl_MouseUp()
     if (wahl != 0 && wahl != 1)
         return;
     Einst.KpT = wahl;
+    // Otherwise the mode reaches the file only with some other setting.
+    EinstGeaendert(true);
     AnzeigenAktDaten();
 }
 
@@ -337,6 +426,10 @@ void Container_Kopieren::HakenInstallieren()
     ZeichPanels.KopAendern = [ich](int32_t nr, int32_t alt, int32_t neu) {
         if (ich)
             ich->Aendern(nr, alt, neu);
+    };
+    BearbPanels.KopAendernAutom = [ich] {
+        if (ich)
+            ich->AendernAutom();
     };
     BearbPanels.KopOeffnen = [ich] {
         if (ich)

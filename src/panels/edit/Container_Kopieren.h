@@ -80,6 +80,10 @@ public:
     void AnzeigenZielDaten(const ClassPfad &ziel, bool neu);
     // A change of value nr on the current path; switches the change buttons.
     void Aendern(int32_t nr, int32_t alt, int32_t neu);
+    // Offers the last change for the other plain paths of the current group
+    // with the same tool, and makes it on "Ja".
+    void AendernAutom();
+    QString AendernFrage() const;
     void DictErstellen() const;
     void DictAuslesen();
     void HakenInstallieren();

@@ -63,6 +63,7 @@ TEST_F(KopierSeite, OpensFromTheDataPageAndReturnsThere)
     Klick(ContKopieren->CButFertig());
     EXPECT_FALSE(ContKopieren->isVisible());
     EXPECT_TRUE(ContDaten->isVisible());
+    EXPECT_NE(AktFkt, enFkt::Kopieren);
 
     Klick(ContPfadMenu->CButPfadMenu(1));
     Oeffnen(ContKontur->CButKopieren());
@@ -95,6 +96,7 @@ TEST_F(KopierSeite, SelectionModeAndAllGroups)
     D().MenuAntworten.enqueue(1);
     Klick(ContKopieren->CButAuswahl());
     EXPECT_EQ(Einst.KpT, 1);
+    EXPECT_TRUE(EinstGeaendert());
     EXPECT_EQ(AktFkt, enFkt::KopiereFenster);
     EXPECT_EQ(ContKopieren->ButAuswahl->Caption(), ContKopieren->ZielMsgText[1]);
     // Dismissed: nothing changes.
@@ -175,4 +177,56 @@ TEST_F(KopierSeite, CaptionsFollowTheLanguage)
     EXPECT_EQ(ContKopieren->ZielMsgText[0], "Click");
     EXPECT_EQ(Zeile(12).Name, "When finish XY");
     EXPECT_EQ(Zeile(1).Name, "Depht");
+}
+
+TEST_F(KopierSeite, ChangeButtonOffersTheDepthForTheGroupsPathsOfTheTool)
+{
+    auto &pf = Prj().ClsPfad;
+    ClassPfad &offen = *pf[0], &zu = *pf[1], &punkt = *pf[2];
+    const int32_t wkz = offen.WkzNr();
+    for (ClassPfad *p : {&zu, &punkt})
+        p->WkzNr(wkz);
+    offen.mWkzTiefe = 6000;
+    zu.mWkzTiefe = 5000;
+    punkt.mWkzTiefe = -1;
+    UiRuf(ZeichPanels.KopAendern, 1, 5000, 6000);
+    ASSERT_TRUE(ContDaten->ButAendern->Enabled());
+
+    D().Leeren();
+    D().MeldungAntworten.enqueue(false);
+    Klick(ContDaten->CButAendern());
+    ASSERT_EQ(D().Meldungen.size(), 1);
+    EXPECT_EQ(D().Meldungen[0].Text, QString::fromUtf8("Daten Ändern : Tiefe\r Von 5.00 nach 6.00\r\r"
+                                                       "Datenänderung bei allen Pfaden mit gleichem Werkzeug vornehmen ?"));
+    EXPECT_EQ(zu.mWkzTiefe, 5000);
+    EXPECT_FALSE(ContDaten->ButAendern->Enabled());
+
+    UiRuf(ZeichPanels.KopAendern, 1, 5000, 6000);
+    D().MeldungAntworten.enqueue(true);
+    Klick(ContKontur->CButAendern());
+    EXPECT_EQ(zu.mWkzTiefe, 6000);
+    EXPECT_EQ(punkt.mWkzTiefe, -1);
+    EXPECT_FALSE(ContKontur->ButAendern->Enabled());
+}
+
+TEST_F(KopierSeite, ChangeQuestionTexts)
+{
+    struct Fall
+    {
+        int32_t nr, alt, neu;
+        const char *werte;
+    };
+    const Fall faelle[] = {
+        {1, 5000, -1, " Von 5.00 nach 'Wie Wkz'"},
+        {6, 100, 120, " Von 100% nach 120%"},
+        {8, 0, 1, " Von Auf nach Aussen"},
+        {10, 0, 1, " Von Immer Aus nach Immer Ein"},
+        {11, -1, 0, " Von 'Wie Wkz' nach "},
+        {12, -1, 1, " Von 'Wie Wkz' nach "},
+    };
+    for (const Fall &f : faelle) {
+        ContKopieren->Aendern(f.nr, f.alt, f.neu);
+        const QString t = ContKopieren->AendernFrage();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(f.werte))) << qPrintable(t);
+    }
 }
