@@ -34,36 +34,6 @@ void GeneratorWkzWaehlen(int32_t code, int32_t wkzNr)
     UiRuf(ImportPanels.WkzAuswahl, wkzNr);
 }
 
-bool GeneratorWkzUebernehmen(int32_t code, int32_t nr)
-{
-    if (!AktPrj)
-        return false;
-    const auto wkz = nr >= 0 && nr < static_cast<int32_t>(WkzListe.size()) ? WkzListe[static_cast<size_t>(nr)] : nullptr;
-    bool genommen = false;
-    if (code == WkzFuerMensur && GenMensur && wkz) {
-        GenMensur->WkzNrSetzen(nr);
-        GenMensur->DatenAnzeigen();
-        Seite(8);
-        genommen = true;
-    } else if (code == WkzFuerGitHals && GenGitHals && wkz) {
-        if (wkz->WkzTyp() != 3) {
-            MeldungAnzeigen(SprachText(QString::fromUtf8("Gitarrenhals kann nur mit Radius-Fräser bearbeitet werden !"),
-                                       "Guitar neck can only be machined with a radius cutter !"));
-        } else {
-            GenGitHals->WkzNrSetzen(nr);
-            GenGitHals->DatenAnzeigen(false);
-            Seite(9);
-            genommen = true;
-        }
-    } else {
-        return false;
-    }
-    AktPrj->WkzBereichErmitteln();
-    PrjGeaendert(true);
-    UiRuf(PrjPanels.ZeichnungAktualisieren);
-    return genommen;
-}
-
 void SpezFktButtonGedrueckt()
 {
     if (!AktPrj)

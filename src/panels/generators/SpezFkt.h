@@ -14,11 +14,6 @@ inline constexpr int32_t WkzFuerGitHals = 4;
 // button enabled for the code; the take-over gives the tool back to the
 // generator and returns to its page.
 void GeneratorWkzWaehlen(int32_t code, int32_t wkzNr);
-// The tool page's take-over under one of the two codes: the generator takes
-// tool nr and its page shows again. The neck refuses a tool that is no radius
-// cutter, with a message, and keeps its own. False when the tool was refused
-// or the code is not a generator's.
-bool GeneratorWkzUebernehmen(int32_t code, int32_t nr);
 
 // A project with a special function shows its generator's page; otherwise a
 // pop-up menu offers "Aus", "Mensur", "Raster" and "Gitarrenhals" (the neck

@@ -16,6 +16,7 @@
 #include "panels/generators/Container_Gitarrenhals.h"
 #include "panels/generators/Container_Mensur.h"
 #include "panels/generators/SpezFkt.h"
+#include "panels/tools/WkzUebernahme.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/NorluFenster.h"
@@ -169,7 +170,7 @@ TEST_F(GeneratorFenster, ChoosingTheSawOnTheToolPageAndBack)
     QCoreApplication::processEvents();
     EXPECT_EQ(Seite(), 4);
     // The tool page gives the chosen tool back and returns to the generator.
-    EXPECT_TRUE(GeneratorWkzUebernehmen(WkzFuerMensur, 5));
+    WkzZuweisen(UebernahmeMensur, 5);
     EXPECT_EQ(Seite(), 8);
     EXPECT_EQ(GenMensur->WkzNr(), 5);
     EXPECT_EQ(AktPrj->CGrpMens->WkzNr, 5);
