@@ -19,6 +19,7 @@
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/tools/ClassWkz.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_MaschFrsMotWerte.h"
 #include "panels/machine/MaschTexte.h"
@@ -192,6 +193,17 @@ void Container_MaschFrsMot::ButFrsMotEinBlink()
 // ---------------------------------------------------------------------------
 // Speed range, ramp-up, PWM frequency
 
+namespace {
+
+// Tool 0 shows its speed within the motor's range, so a new range shows it again.
+void Wkz0Anzeigen()
+{
+    if (!WkzListe.empty() && WkzListe.front())
+        WkzListe.front()->DatenAnzeigen();
+}
+
+} // namespace
+
 void Container_MaschFrsMot::TextDrehzMaxUpm_FocusLost()
 {
     mTextDrehzMaxUpm->deselect();
@@ -201,6 +213,7 @@ void Container_MaschFrsMot::TextDrehzMaxUpm_FocusLost()
     DrehzMaxSetzen(*CAktMot, TextZuInt(mTextDrehzMaxUpm->text()));
     MaschGeaendert(true);
     CAktMot->DatenAnzeigen();
+    Wkz0Anzeigen();
     MotorSenden(CAktMot.get());
 }
 
@@ -213,6 +226,7 @@ void Container_MaschFrsMot::TextDrehzMinUpm_FocusLost()
     DrehzMinSetzen(*CAktMot, TextZuInt(mTextDrehzMinUpm->text()));
     MaschGeaendert(true);
     CAktMot->DatenAnzeigen();
+    Wkz0Anzeigen();
     MotorSenden(CAktMot.get());
 }
 

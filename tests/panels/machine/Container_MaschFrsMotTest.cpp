@@ -13,6 +13,8 @@
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
+#include "model/tools/ClassWkz.h"
+#include "model/tools/WkzPanels.h"
 #include "panels/machine/Container_Maschine.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
@@ -113,8 +115,12 @@ TEST_F(FrsMotSeite, SpeedFieldsAreLimitedStoredAndSentWhileConnected)
 {
     Verbinden();
     Motoren->Gesendet = 0;
+    QList<int32_t> gezeigt;
+    WkzPanels.Anzeigen = [&](const WkzAnzeigeWerte &w) { gezeigt << w.WkzNr; };
     Tippen(Seite->TextDrehzMaxUpm(), "24000", [&] { Seite->TextDrehzMaxUpm_FocusLost(); });
     Tippen(Seite->TextDrehzMinUpm(), "7900", [&] { Seite->TextDrehzMinUpm_FocusLost(); });
+    // Tool 0 shows its speed within the new range.
+    EXPECT_EQ(gezeigt, QList<int32_t>({0, 0}));
     EXPECT_EQ(AktMasch->CMotFrs->DrehzMaxUpm, 24000);
     EXPECT_EQ(AktMasch->CMotFrs->DrehzMinUpm, 7900);
     EXPECT_EQ(Seite->TextDrehzMinProz()->text(), "33");
