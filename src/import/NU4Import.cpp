@@ -1,6 +1,7 @@
 #include "import/NU4Import.h"
 
 #include "common/Sprache.h"
+#include "common/Zahl.h"
 #include "import/ImportErgebnis.h"
 #include "import/ImportPanels.h"
 #include "model/ClassPfad.h"
@@ -183,6 +184,11 @@ bool Nu4Leser::Felder(Satz &s)
         xy.reserve(static_cast<size_t>(anzahl) * 2);
         if (!I32(xy, static_cast<int>(anzahl * 2)))
             return false;
+        // The no-value marker is no coordinate; every later step would take it for one.
+        if (std::find(xy.begin(), xy.end(), KeinWert) != xy.end()) {
+            Fehler = SprachText("Punkt ohne Wert", "vertex without a value");
+            return false;
+        }
         for (qint64 i = 0; i < anzahl; ++i)
             s.P.push_back({xy[static_cast<size_t>(2 * i)], xy[static_cast<size_t>(2 * i + 1)]});
         return true;

@@ -1,6 +1,7 @@
 #include "import/NU4Import.h"
 
 #include "ImportFixture.h"
+#include "common/Zahl.h"
 #include "import/ImportErgebnis.h"
 #include "model/tools/ClassMotor.h"
 
@@ -334,6 +335,7 @@ TEST_F(Nu4Test, ADamagedStreamChangesNothing)
         {"a record cut short", Nu4(wkz).i16(10).i32(5).D, "Datensatz 10 bei Byte 68"},
         {"a tag cut short", Nu4(wkz).i8(10).D, "Bei Byte 68"},
         {"vertices beyond the file", Nu4(wkz).i16(2).i32(0).i32(0).i32(2000000000).i32(1).D, "Datensatz 2 bei Byte 68"},
+        {"a vertex without a value", Nu4(wkz).i16(2).i32(0).i32(0).i32(0).i32(KeinWert).i32(5).ende().D, "Punkt ohne Wert"},
         {"perforation marks beyond the file", Nu4(wkz).i16(9).i16(30000).D, "Datensatz 9 bei Byte 68"},
         {"negative skip length", Nu4(wkz).i16(41).i16(-4).ende().D, "-4"},
         {"only an end", Nu4().ende().D, "keine Pfade"},
