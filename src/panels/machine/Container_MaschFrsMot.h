@@ -124,6 +124,7 @@ public:
     void TextDrehzMaxUpm_FocusLost();
     void TextDrehzMinUpm_FocusLost();
     bool TextDrehz_KeyDown(QLineEdit *t, QKeyEvent *e);
+    bool EscapeVerwerfen(const QKeyEvent *e);
     void CButHochlaufDauer_MouseUp();
     void CButPwmFreq_MouseUp();
     void CButKorTyp_MouseUp();

@@ -190,6 +190,17 @@ void Container_MaschFrsMot::ButFrsMotEinBlink()
     ButFrsMotAusg[1]->SetBackgroundColor(FarbeNichtGewaehlt);
 }
 
+// Escape leaves the field and shows the stored motor values again.
+bool Container_MaschFrsMot::EscapeVerwerfen(const QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Escape)
+        return false;
+    FokusLoeschen();
+    if (CAktMot)
+        CAktMot->DatenAnzeigen();
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Speed range, ramp-up, PWM frequency
 
@@ -238,12 +249,8 @@ bool Container_MaschFrsMot::TextDrehz_KeyDown(QLineEdit *t, QKeyEvent *e)
         (t == mTextDrehzMaxUpm ? mTextDrehzMinUpm : mTextDrehzMaxUpm)->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (e->key() == Qt::Key_Escape) {
-        FokusLoeschen();
-        if (CAktMot)
-            CAktMot->DatenAnzeigen();
+    if (EscapeVerwerfen(e))
         return true;
-    }
     return false;
 }
 
@@ -325,12 +332,8 @@ bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t i, QKeyEvent *e)
         mTextOfs[size_t(1 - i)]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (e->key() == Qt::Key_Escape) {
-        FokusLoeschen();
-        if (CAktMot)
-            CAktMot->DatenAnzeigen();
+    if (EscapeVerwerfen(e))
         return true;
-    }
     return false;
 }
 
@@ -359,12 +362,8 @@ bool Container_MaschFrsMot::TextDatLaser_KeyDown(int32_t i, QKeyEvent *e)
 {
     if (FeldVorzeichen(mTextDatLaser[size_t(i)], e->text()))
         return true;
-    if (e->key() == Qt::Key_Escape) {
-        FokusLoeschen();
-        if (CAktMot)
-            CAktMot->DatenAnzeigen();
+    if (EscapeVerwerfen(e))
         return true;
-    }
     return false;
 }
 
