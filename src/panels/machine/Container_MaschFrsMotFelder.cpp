@@ -206,11 +206,16 @@ bool Container_MaschFrsMot::EscapeVerwerfen(const QKeyEvent *e)
 
 namespace {
 
-// Tool 0 shows its speed within the motor's range, so a new range shows it again.
-void Wkz0Anzeigen()
+// A typed end of the speed range: stored, shown, and sent while connected.
+// Tool 0 shows its speed within the motor's range, so it is shown again too.
+void DrehzGrenzeNehmen(QLineEdit *t, ClassMotor &m, void (*setzen)(ClassMotor &, int32_t))
 {
+    setzen(m, TextZuInt(t->text()));
+    MaschGeaendert(true);
+    m.DatenAnzeigen();
     if (!WkzListe.empty() && WkzListe.front())
         WkzListe.front()->DatenAnzeigen();
+    MotorSenden(&m);
 }
 
 } // namespace
@@ -221,11 +226,7 @@ void Container_MaschFrsMot::TextDrehzMaxUpm_FocusLost()
     FokusAktiv = false;
     if (!CAktMot)
         return;
-    DrehzMaxSetzen(*CAktMot, TextZuInt(mTextDrehzMaxUpm->text()));
-    MaschGeaendert(true);
-    CAktMot->DatenAnzeigen();
-    Wkz0Anzeigen();
-    MotorSenden(CAktMot.get());
+    DrehzGrenzeNehmen(mTextDrehzMaxUpm, *CAktMot, DrehzMaxSetzen);
 }
 
 void Container_MaschFrsMot::TextDrehzMinUpm_FocusLost()
@@ -234,11 +235,7 @@ void Container_MaschFrsMot::TextDrehzMinUpm_FocusLost()
     FokusAktiv = false;
     if (!CAktMot)
         return;
-    DrehzMinSetzen(*CAktMot, TextZuInt(mTextDrehzMinUpm->text()));
-    MaschGeaendert(true);
-    CAktMot->DatenAnzeigen();
-    Wkz0Anzeigen();
-    MotorSenden(CAktMot.get());
+    DrehzGrenzeNehmen(mTextDrehzMinUpm, *CAktMot, DrehzMinSetzen);
 }
 
 bool Container_MaschFrsMot::TextDrehz_KeyDown(QLineEdit *t, QKeyEvent *e)
