@@ -111,7 +111,14 @@ bool ControllerSimulator::Starten()
 bool ControllerSimulator::NeuOeffnen()
 {
     LeitungSchliessen();
-    return PtyOeffnen();
+    if (!PtyOeffnen())
+        return false;
+    return m_Anmeldung.Name().isEmpty() || m_Anmeldung.Anmelden(PtyPfad());
+}
+
+bool ControllerSimulator::Ankuendigen()
+{
+    return Gelesen(m_Master) >= 0 && m_Anmeldung.Anmelden(PtyPfad());
 }
 
 void ControllerSimulator::Stoppen()
@@ -119,6 +126,7 @@ void ControllerSimulator::Stoppen()
     m_Laeuft = false;
     if (m_Thread.joinable())
         m_Thread.join();
+    m_Anmeldung.Abmelden();
     LeitungSchliessen();
 }
 

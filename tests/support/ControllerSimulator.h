@@ -6,6 +6,8 @@
 // keep-alives, homing, moves with travel time, tool measuring, parking,
 // overrides, outputs and the magazine lid) and injects faults on request.
 
+#include "platform/SimulatorGeraet.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -56,6 +58,10 @@ public:
     // the controller's state stays. PtyPfad() names the new one.
     bool NeuOeffnen();
     QString PtyPfad() const { return m_SlavePfad; }
+    // Puts the pty under a stable name that the serial device list offers
+    // (a new pty after NeuOeffnen keeps the name); Stoppen takes it back.
+    bool Ankuendigen();
+    QString GeraeteName() const { return m_Anmeldung.Name(); }
 
     // What the program sent: command lines without their CR, real-time codes
     // (bytes of 128 and more, and "~") one entry each.
@@ -147,6 +153,7 @@ private:
     int m_Master = -1;
     int m_SlaveHalten = -1;
     QString m_SlavePfad;
+    SimulatorAnmeldung m_Anmeldung;
     std::thread m_Thread;
     std::atomic<bool> m_Laeuft{false};
 
