@@ -87,7 +87,7 @@ public:
     int Kuehlung() const;
     int Spindel() const;
     int VorschubProzent() const;
-    int SpindelProzent() const;
+    int SpindelProzent() const; // the spindle override
     int ParkStatus() const;
 
     // Faults and extras.
@@ -138,6 +138,8 @@ private:
     void Spaeter(int ms, std::function<void()> aktion);
     bool PtyOeffnen();
     void SpindelSetzen(int prozent);
+    void DrehzahlMelden();
+    int DrehzahlInKraft() const;
     void Empfangen(unsigned char b);
     void AusgangSchieben(std::chrono::steady_clock::time_point jetzt);
     bool InsTerminal(const QByteArray &daten); // false when the terminal failed

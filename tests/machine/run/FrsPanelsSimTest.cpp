@@ -188,6 +188,9 @@ TEST_F(FrsPanelsSimTest, JobThroughThePanels)
     EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
     EXPECT_EQ(Seite(), 0);
     EXPECT_EQ(FrsPhase, FrsPhaseAus);
+    // No override was touched: no tool block ends with a question.
+    for (const GezeigteMeldung &m : ScriptDialoge::Aktiv()->Meldungen)
+        EXPECT_FALSE(m.Titel.contains("verändert")) << m.Titel.toStdString() << ": " << m.Text.toStdString();
     Foto("FrsSim_Ende");
 }
 
