@@ -11,6 +11,8 @@
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMaschine.h"
 
+#include <algorithm>
+
 namespace {
 
 // The run's milestones in the protocol.
@@ -156,10 +158,11 @@ TEST_F(RunSimTest, CancelWhileParked)
     F.ParkenGanzAbbrechen();
     WartenThreadsPoll = poll;
     ASSERT_FALSE(gezeigt.empty());
-    for (const auto &[modus, pause] : gezeigt) {
-        EXPECT_EQ(modus, enFrsMod::Aus);
-        EXPECT_FALSE(pause);
-    }
+    const auto falsch = std::find_if(gezeigt.begin(), gezeigt.end(), [](const auto &g) {
+        return g.first != enFrsMod::Aus || g.second;
+    });
+    EXPECT_TRUE(falsch == gezeigt.end()) << "mode " << falsch->first << ", pause enabled " << falsch->second << " at pass "
+                                         << (falsch - gezeigt.begin()) << " of " << gezeigt.size();
     EXPECT_TRUE(Sim.Codes().contains(130));
     EXPECT_TRUE(Beendet());
     EXPECT_EQ(F.FrsModus(), enFrsMod::Abgebrochen);
