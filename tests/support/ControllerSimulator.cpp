@@ -357,8 +357,17 @@ void ControllerSimulator::ZeileVerarbeiten(const QByteArray &zeile)
 
 void ControllerSimulator::BefehlAusfuehren(const QByteArray &zeile)
 {
-    if (zeile == "?" || zeile.startsWith(">E") || zeile.startsWith(">A"))
+    if (zeile == "?")
         return;
+    if (zeile == ">E" || zeile == ">A") {
+        // The beam switches where the line stands among the moves.
+        Auftrag a;
+        a.Typ = Auftrag::Laser;
+        a.LaserAn = zeile == ">E";
+        m_Auftraege.push_back(a);
+        AuftragStarten();
+        return;
+    }
     if (zeile == "$$") {
         for (auto it = m_Settings.cbegin(); it != m_Settings.cend(); ++it)
             Schreiben(it.key().toLatin1() + it.value().toLatin1() + "\r\n");
@@ -463,10 +472,21 @@ double ControllerSimulator::Verfahrweg(int achse) const
     return 0;
 }
 
+void ControllerSimulator::LaserSchalten()
+{
+    while (!m_Auftraege.empty() && m_Auftraege.front().Typ == Auftrag::Laser) {
+        m_Laser = m_Auftraege.front().LaserAn;
+        m_Auftraege.pop_front();
+    }
+}
+
 void ControllerSimulator::AuftragStarten()
 {
     // A held controller starts nothing: a move queued during a park waits for the continue.
-    if (m_InArbeit || m_Gehalten || m_Auftraege.empty() || m_Status == 'A')
+    if (m_InArbeit || m_Gehalten || m_Status == 'A')
+        return;
+    LaserSchalten();
+    if (m_Auftraege.empty())
         return;
     const Auftrag &a = m_Auftraege.front();
     int ms = 0;
@@ -513,6 +533,7 @@ void ControllerSimulator::AuftragFertig()
         if (!a.OhneAntwort)
             Antworten("&");
     }
+    LaserSchalten();
     if (m_Auftraege.empty()) {
         m_Status = 'I';
         if (m_Opt.PositionMelden)
@@ -562,9 +583,10 @@ void ControllerSimulator::SpindelSetzen(int prozent)
 void ControllerSimulator::EchtzeitCode(int code)
 {
     switch (code) {
-    case 133: // reset: stop, forget the queue, leave any alarm, spindle and coolant off
+    case 133: // reset: stop, forget the queue, leave any alarm, spindle, laser and coolant off
         m_Kuehlung = 0;
         SpindelSetzen(0);
+        m_Laser = false;
         m_Auftraege.clear();
         m_InArbeit = false;
         m_Gehalten = false;
@@ -713,6 +735,11 @@ int ControllerSimulator::Kuehlung() const
 int ControllerSimulator::Spindel() const
 {
     return Gelesen(m_Spindel);
+}
+
+bool ControllerSimulator::Laser() const
+{
+    return Gelesen(m_Laser);
 }
 
 int ControllerSimulator::VorschubProzent() const

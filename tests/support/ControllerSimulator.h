@@ -86,6 +86,7 @@ public:
     int Ausgang(int nr) const;
     int Kuehlung() const;
     int Spindel() const;
+    bool Laser() const; // the laser's beam: on from ">E" to ">A", each in its place among the moves
     int VorschubProzent() const;
     int SpindelProzent() const; // the spindle override
     int ParkStatus() const;
@@ -115,12 +116,13 @@ private:
     }
     struct Auftrag
     {
-        enum Art { Fahrt, Referenz, Messen } Typ = Fahrt;
+        enum Art { Fahrt, Referenz, Messen, Laser } Typ = Fahrt;
         std::array<int32_t, 3> Ziel{};
         std::array<bool, 3> Achse{};
         double VorschubMmS = 0;
         int AchsNr = 0;
         bool OhneAntwort = false;
+        bool LaserAn = false;
     };
     struct Geplant
     {
@@ -145,6 +147,7 @@ private:
     bool InsTerminal(const QByteArray &daten); // false when the terminal failed
     std::chrono::nanoseconds ByteZeit() const;
     void AuftragStarten();
+    void LaserSchalten();
     void AuftragFertig();
     void StatusSenden();
     void PositionSenden();
@@ -173,6 +176,7 @@ private:
     std::array<int, 5> m_Ausg{};
     int m_Kuehlung = 0;
     int m_Spindel = 0;
+    bool m_Laser = false;
     int m_VorschProz = 100;
     int m_SpindelProz = 100;
     int m_Park = 0;

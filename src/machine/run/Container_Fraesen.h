@@ -222,6 +222,12 @@ private:
     bool m_WartetAufDrehzahl = false; // ... and its speed not yet reported: shown on the tool step
     void NeuZeichnen();
 
+    // FraesenParken.cpp: the park switched the spindle off; the operator asked
+    // to go on and it is running up again. A turn of the paused run acts on both.
+    bool m_ParkSpindelAus = false;
+    bool m_ParkHochlauf = false;
+    void ParkPause();
+
     // FraesenWkzWechsel.cpp: 0 the tool may cut, 1 it has no length correction,
     // 2 the material is too high or the tool too short.
     static int32_t WkzKorFehler(const ClassWkz &wkz, bool mitReichweite);

@@ -73,6 +73,8 @@ void Container_Fraesen::F_Starten()
     FrsBefIdx = 0;
     FrsPhase = FrsPhaseBef;
     m_RuheSeit = -1;
+    m_ParkSpindelAus = false;
+    m_ParkHochlauf = false;
     // A fresh generation: nothing still queued from an earlier run acts on this one.
     ThreadFraesen.Stop();
     ThreadFraesen.Run();
@@ -152,6 +154,9 @@ void Container_Fraesen::ThreadFraesen_UserInterfaceUpdate(const std::vector<Dict
         } else if (key == KeyAus) {
             ProtokollZeile("UsInterf Aus");
         } else if (key == KeyPause) {
+            ParkPause();
+            if (Gestoppt())
+                return;
             ThreadFraesen.Resume();
             ThreadFraesen.Sleep(WarteTurnMs);
             return;

@@ -33,6 +33,10 @@ void Container_Fraesen::FrsModus(int32_t modus)
     case enFrsMod::Abgebrochen:
         PageFrsMenu->setCurrentIndex(0);
         FensterAnordnen(FrsAnsicht, FrsAnsAuft);
+        // The hand position was not kept during the run; a machine that
+        // reports nothing more would go on showing where it stood before.
+        if (modus == enFrsMod::Aus)
+            PosAnzeigen();
         break;
     case enFrsMod::Alles:
     case enFrsMod::AbPfad:

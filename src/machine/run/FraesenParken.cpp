@@ -6,6 +6,7 @@
 #include "common/ClassOval.h"
 #include "common/Meldung.h"
 #include "common/Sprache.h"
+#include "common/Zahl.h"
 #include "machine/ClassCncNorlu.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
@@ -64,9 +65,33 @@ void Container_Fraesen::ParkenStarten()
     PosAnzeigen();
 }
 
+void Container_Fraesen::ParkPause()
+{
+    if (FrsPhase != FrsPhasePause || !AktMasch)
+        return;
+    // The operator stands at a parked machine: the spindle stops. Not with the
+    // external start, which goes on by itself after 2 s, and not once continue
+    // went out (mode Laeuft): the machine may be moving again.
+    if (!m_ParkSpindelAus && FrsModus() == enFrsMod::Geparkt && AktMasch->StartMit() != 2) {
+        m_ParkSpindelAus = true;
+        if (Drv)
+            Drv->Drehzahl(0, -1);
+        return;
+    }
+    // The machine moves on only with the spindle up to speed, as at a tool start.
+    if (m_ParkHochlauf && MaschEing && MaschEing->DrehzOk() == 1) {
+        m_ParkHochlauf = false;
+        m_ParkSpindelAus = false;
+        if (Drv && Drv->ParkenWeiter())
+            FrsModus(enFrsMod::Laeuft);
+        CapStartPauseWeiter();
+    }
+}
+
 void Container_Fraesen::ParkenWeiter()
 {
-    if (FrsPhase != FrsPhasePause)
+    // Asked once already: the spindle is running up.
+    if (FrsPhase != FrsPhasePause || m_ParkHochlauf)
         return;
     bool weiter = false;
     switch (AktMasch ? AktMasch->StartMit() : -1) {
@@ -84,8 +109,14 @@ void Container_Fraesen::ParkenWeiter()
         break;
     }
     // The run may have ended while the question was open.
-    if (weiter && FrsPhase == FrsPhasePause && Drv && Drv->ParkenWeiter())
-        FrsModus(enFrsMod::Laeuft);
+    if (weiter && FrsPhase == FrsPhasePause && Drv) {
+        if (m_ParkSpindelAus) {
+            const int32_t prozent = FrsWkz ? FrsWkz->GetDrehzProz() : KeinWert;
+            m_ParkHochlauf = prozent != KeinWert && Drv->Drehzahl(prozent, -1);
+        } else if (Drv->ParkenWeiter()) {
+            FrsModus(enFrsMod::Laeuft);
+        }
+    }
     CapStartPauseWeiter();
 }
 

@@ -276,11 +276,22 @@ void Container_Fraesen::F_Beenden(int32_t art)
     m_KorGemeldet = false;
     m_SpindelGestartet = false;
     m_WartetAufDrehzahl = false;
+    m_ParkSpindelAus = false;
+    m_ParkHochlauf = false;
     CapStartPauseWeiter();
     UiRuf(FrsPanels.ButFrsPauseEnabled, false);
     UiRuf(MaschUI.BalkenInit, -1);
+    // The page shows the ended run at once, not after the machine's last
+    // moves: no wait below repaints it.
+    FrsModus(enFrsMod::Aus);
+    NeuZeichnen();
     if (Verbunden && Drv && Seriell && Seriell->IstOffen()) {
-        Drv->Kuehlung(0);
+        // The laser line that ends a pass may never have gone out, or a cancel
+        // dropped it from the controller's queue: the beam goes off here.
+        if (FrsWkz && FrsWkz->WkzTyp() == 6)
+            Drv->SendenWarte(">A", 500, false);
+        if (Drv)
+            Drv->Kuehlung(0);
         if (Drv)
             Drv->Drehzahl(0, -1);
         if (art == 0 && Verbunden) {
@@ -290,7 +301,6 @@ void Container_Fraesen::F_Beenden(int32_t art)
                 WkzAblegen();
         }
     }
-    FrsModus(enFrsMod::Aus);
     UiRuf(MaschUI.HauptMenuEnable, true);
     m_ImBeenden = false;
 }

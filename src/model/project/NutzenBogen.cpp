@@ -63,6 +63,11 @@ void ClassNutzenBogen::Auslegen()
         n.NutzGroesse = {prj.GroesseY(), prj.GroesseX()};
     const std::array<int64_t, 2> s{n.NutzGroesse[0], n.NutzGroesse[1]};
     const std::array<int64_t, 2> e{prj.EckePos[0], prj.EckePos[1]};
+    // A neck is one copy whose sheet fields are read-only: the sheet follows
+    // the neck both ways, or a shortened neck would keep a sheet no one can
+    // shrink.
+    if (prj.HatSpezFkt == 3)
+        prj.GesMat = {Int32Begrenzt(e[0] + s[0]), Int32Begrenzt(e[1] + s[1])};
     const int64_t schrittY = NutzSchritt(n.NutzAbstand[1]);
     const int64_t schrittPaar = NutzSchritt(n.PaarOfs[0]);
     const int64_t schrittX = NutzSchritt(n.NutzAbstand[0]);

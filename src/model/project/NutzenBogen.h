@@ -32,8 +32,9 @@ public:
 
     // Counts, sizes, places, turns, handles and off-sheet marks of every copy
     // from the record and AktPrj, then the order. The sheet grows on an axis
-    // that holds no copy; at most NutzMaxAnzahl copies are placed, with a
-    // message when a new grid had to stop there. Marks nothing modified.
+    // that holds no copy, and a neck's sheet is its one copy with the margins;
+    // at most NutzMaxAnzahl copies are placed, with a message when a new grid
+    // had to stop there. Marks nothing modified.
     void Auslegen();
     // AktPrj's ClsNutz: the free copies in the order of NutzReihenfolge, numbered from 1.
     void ReihenfolgeErmitteln();

@@ -131,6 +131,8 @@ void ClassGitarrenhals::DatenAnzeigen(bool neuZeichnen)
         AnzeigenNormal();
     }
     AktPrj->MinMaxErmitteln();
+    // The sheet follows the neck's new size, and the checks see it.
+    UiRuf(PrjPanels.NutzenDatenAnzeigen);
 }
 
 void ClassGitarrenhals::GroesseTesten()

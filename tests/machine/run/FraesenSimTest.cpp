@@ -5,6 +5,9 @@
 #include "FrsSimTest.h"
 
 #include "machine/WkzWechselSequenzen.h"
+#include "common/Zahl.h"
+#include "common/ZahlText.h"
+#include "machine/run/FrsPanels.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/ClassMotor.h"
 #include "panels/machine/Container_TeachIn.h"
@@ -12,6 +15,9 @@
 #include "support/ScriptDialoge.h"
 
 #include <QtGlobal>
+#include "model/tools/ClassMaschine.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +60,8 @@ protected:
 TEST_F(RunSimTest, ExternalStartJobRunsToItsEnd)
 {
     AktMasch->StartFrsMit = 2;
+    std::array<QString, 3> hand;
+    MaschUI.LabHandPos = [&](int32_t i, const QString &t) { hand.at(size_t(i)) = t; };
     AllesFraesen();
     EXPECT_EQ(FrsBefehle, QString("N,0 W,3 P,0 F,1 F,2 E,0 L,0").split(' '));
     ASSERT_TRUE(Pumpen([&] { return Beendet(); }));
@@ -72,6 +80,10 @@ TEST_F(RunSimTest, ExternalStartJobRunsToItsEnd)
     EXPECT_LT(z.indexOf(">P50"), z.indexOf(">K1"));
     EXPECT_TRUE(AllesAus());
     ASSERT_TRUE(Pumpen([&] { return Sim.Position()[0] == 300000 && Sim.Position()[1] == 20000; }, 2000));
+    // The hand position shows where the machine stands, not where it stood before the run.
+    Laufen(100);
+    const auto pos = Sim.Position();
+    EXPECT_EQ(hand, (std::array<QString, 3>{MmText2(pos[0]), MmText2(pos[1]), MmText2(pos[2])}));
 }
 
 TEST_F(RunSimTest, PauseParkAndContinue)
@@ -86,16 +98,51 @@ TEST_F(RunSimTest, PauseParkAndContinue)
     const int gehalten = Positionen();
     Laufen(200);
     EXPECT_EQ(Positionen(), gehalten);
+    // The parked machine stands with its spindle off.
+    EXPECT_EQ(Sim.ParkStatus(), 3);
+    EXPECT_EQ(Sim.Spindel(), 0);
+    ASSERT_TRUE(Pumpen([] { return MaschEing->DrehzOk() == 0; }));
     // Continue with the cycle-start input, as the jog panel's timer does.
     F.ParkenWeiter();
     EXPECT_EQ(FrsPhase, FrsPhasePause);
     Sim.Eingang('S', 1);
     ASSERT_TRUE(Pumpen([] { return MaschEing->CycleStart() == 1; }));
+    const qsizetype zeilen = Sim.Zeilen().size();
+    const qsizetype codes = Sim.Codes().size();
     F.ParkenWeiter();
-    EXPECT_EQ(F.FrsModus(), enFrsMod::Laeuft);
+    // The spindle first, the machine once it is up to speed.
+    EXPECT_EQ(Sim.Zeilen().mid(zeilen), QStringList{">P50"});
+    EXPECT_EQ(Sim.Codes().size(), codes);
+    EXPECT_EQ(F.FrsModus(), enFrsMod::Geparkt);
+    F.ParkenWeiter(); // the timer again: nothing twice
+    ASSERT_TRUE(Pumpen([&] { return F.FrsModus() == enFrsMod::Laeuft; }));
+    EXPECT_EQ(MaschEing->DrehzOk(), 1);
+    EXPECT_EQ(Sim.Zeilen().mid(zeilen, 1), QStringList{">P50"});
+    ASSERT_TRUE(Sim.WarteAufCode(129, 1000));
+    EXPECT_EQ(Sim.Codes().mid(codes), QList<int>{129});
     ASSERT_TRUE(Pumpen([&] { return Beendet(); }));
+    EXPECT_EQ(Sim.Zeilen().mid(zeilen).count(">P50"), 1);
     EXPECT_EQ(Positionen(), 6 + 30 + 5);
     EXPECT_EQ(BalkenWert, Balken.front());
+    EXPECT_TRUE(AllesAus());
+}
+
+// The external start goes on by itself 2 s into the park: the spindle keeps turning.
+TEST_F(RunSimTest, ExternalStartParksWithTheSpindleOn)
+{
+    AktMasch->StartFrsMit = 2;
+    ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 60);
+    Sim.AntwortVerzoegerung(10);
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
+    F.ParkenStarten();
+    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
+    Laufen(100);
+    EXPECT_EQ(Sim.Spindel(), 50);
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+    // No spindle off before the last move of the list.
+    const QStringList z = Sim.Zeilen();
+    EXPECT_GT(z.indexOf(">P0"), z.indexOf("%TX60"));
     EXPECT_TRUE(AllesAus());
 }
 
@@ -107,7 +154,23 @@ TEST_F(RunSimTest, CancelWhileParked)
     F.ParkenStarten();
     ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
     ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);
+    // What the page shows while the end waits for the machine.
+    bool pauseAn = true;
+    FrsPanels.ButFrsPauseEnabled = [&](bool an) { pauseAn = an; };
+    std::vector<std::pair<int32_t, bool>> gezeigt;
+    const auto poll = WartenThreadsPoll;
+    WartenThreadsPoll = [&] {
+        gezeigt.emplace_back(F.FrsModus(), pauseAn);
+        poll();
+    };
     F.ParkenGanzAbbrechen();
+    WartenThreadsPoll = poll;
+    ASSERT_FALSE(gezeigt.empty());
+    const auto falsch = std::find_if(gezeigt.begin(), gezeigt.end(), [](const auto &g) {
+        return g.first != enFrsMod::Aus || g.second;
+    });
+    EXPECT_TRUE(falsch == gezeigt.end()) << "mode " << falsch->first << ", pause enabled " << falsch->second << " at pass "
+                                         << (falsch - gezeigt.begin()) << " of " << gezeigt.size();
     EXPECT_TRUE(Sim.Codes().contains(130));
     EXPECT_TRUE(Beendet());
     EXPECT_EQ(F.FrsModus(), enFrsMod::Abgebrochen);
@@ -157,6 +220,45 @@ TEST_F(RunSimTest, SpindleOverrideQuestionOnlyAfterARealChange)
     // Not taken over: the tool keeps its speed.
     EXPECT_EQ(wkz.DrehzUpm, upm);
     EXPECT_EQ(wkz.GetDrehzProz(), eigen);
+}
+
+// A laser job cancelled in the middle of a pass: the queued laser-off went
+// with the cancel, so the end switches the beam off itself.
+TEST_F(RunSimTest, CancelledLaserJobEndsWithTheBeamOff)
+{
+    ClassWkz &laser = *WkzListe[4];
+    FraeserEinrichten(laser);
+    laser.WkzTyp(6);
+    laser.DrehzUpm = 50;
+    laser.Kuehlmittel = 0;
+    AktMasch->StartLasMit = 0;
+    LetzterMotor = 2;
+    LetztesWkz = 4;
+    AktPrj->ClsPfad.clear();
+    auto p = PfadAnhaengen(4, 0, 0, 0);
+    p->ClsFrsBahnSchlicht->SetPos(KeinWert, KeinWert, KeinWert, 3);
+    ListeFuellen(*p->ClsFrsBahnSchlicht, 60, 0);
+    p->ClsFrsBahnSchlicht->SetPos(KeinWert, KeinWert, KeinWert, 2);
+    AktPrj->WkzBereichErmitteln();
+    F.Init();
+    Sim.AntwortVerzoegerung(10);
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhaseWarteStart; }));
+    ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true); // "Laser switched on ?"
+    F.PerMausStarten = true;
+    ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
+    EXPECT_TRUE(Sim.Laser());
+    F.ParkenStarten();
+    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
+    ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);
+    F.ParkenGanzAbbrechen();
+    EXPECT_TRUE(Beendet());
+    EXPECT_FALSE(Sim.Laser());
+    const QStringList z = Sim.Zeilen();
+    EXPECT_EQ(z.count(">A"), 1);
+    EXPECT_LT(z.indexOf(">A"), z.lastIndexOf(">P0"));
+    EXPECT_LT(Positionen(), 60);
+    EXPECT_TRUE(AllesAus());
 }
 
 // A machine with a three-station magazine beyond X 500: the run fetches tool 1

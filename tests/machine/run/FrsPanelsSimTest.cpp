@@ -7,6 +7,7 @@
 #include "FrsSimTest.h"
 
 #include "common/ClassStdButton.h"
+#include "model/tools/ClassEing.h"
 #include "panels/milling/Container_FrsAuswahl.h"
 #include "panels/milling/Container_FrsMenu.h"
 #include "panels/milling/Container_FrsNullp.h"
@@ -155,8 +156,12 @@ TEST_F(FrsPanelsSimTest, JobThroughThePanels)
     Foto("FrsSim_Pause");
     const int geparkt = Bahnpositionen();
     ScriptDialoge::Aktiv()->MeldungAntworten.enqueue(true);
+    // Parked, the spindle stops.
+    ASSERT_TRUE(Pumpen([&] { return Sim.Spindel() == 0 && MaschEing->DrehzOk() == 0; }));
     ContFrsPosit->CButFrsWeiter_MouseUp();
-    EXPECT_EQ(F.FrsModus(), enFrsMod::Laeuft);
+    // The spindle runs up before the machine goes on.
+    EXPECT_EQ(Sim.Spindel(), 50);
+    ASSERT_TRUE(Pumpen([&] { return F.FrsModus() == enFrsMod::Laeuft; }));
 
     ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
     // Every position of every move list in job order, none twice after the

@@ -85,12 +85,16 @@ protected:
         F.FrsModus(enFrsMod::WkzWechsel);
     }
 
-    // Moves the run streamed: those before the spindle first goes off.
+    // Moves the run streamed: those before the end switches spindle and
+    // coolant off (a park stops the spindle alone).
     int Positionen() const
     {
+        const QStringList zeilen = Sim.Zeilen();
         int n = 0;
-        for (const QString &z : Sim.Zeilen()) {
-            if (z == ">P0")
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const QString &z = zeilen[i];
+            const auto paar = [&](qsizetype j) { return j >= 0 && j < zeilen.size() && zeilen[j] == ">K0"; };
+            if (z == ">P0" && (paar(i - 1) || paar(i + 1)))
                 break;
             if (z.startsWith('%') && !z.startsWith("%R") && !z.startsWith("%K"))
                 ++n;

@@ -157,6 +157,29 @@ TEST_F(NutzTest, GitarrenhalsHatKeineDrehungUndKeinePaare)
     EXPECT_EQ(NutzBogen.CAktNutzen, NutzBogen.ClsNutzen.front());
 }
 
+TEST_F(NutzTest, DerBogenEinesHalsesFolgtDemHals)
+{
+    NutzEinteilWerte gezeigt;
+    NutzPanels.Anzeigen = [&](const NutzEinteilWerte &w) { gezeigt = w; };
+    P().HatSpezFkt = 3;
+    // The sheet of a longer neck (330 mm) shrinks to the neck and its margins.
+    Bogen({330000, 125000}, {2000, 3000}, {330000, 50000}, {330000, 0});
+    EXPECT_EQ(P().GesMat, (std::array<int32_t, 2>{102000, 53000}));
+    EXPECT_EQ(NutzEinteil.AnzColRow, (std::array<int32_t, 2>{1, 1}));
+    EXPECT_EQ(gezeigt.GesMat, (std::array<QString, 2>{"102.00", "53.00"}));
+    EXPECT_EQ(gezeigt.RestRand, (std::array<QString, 2>{".00", ".00"}));
+    // A longer neck widens it again; steps shorter than the neck add no copy.
+    Bogen({102000, 53000}, {2000, 3000}, {40000, 20000}, {40000, 0}, 0, 0, {250000, 50000});
+    EXPECT_EQ(P().GesMat, (std::array<int32_t, 2>{252000, 53000}));
+    EXPECT_EQ(NutzEinteil.AnzColRow, (std::array<int32_t, 2>{1, 1}));
+    EXPECT_FALSE(PrjGeaendert());
+
+    // Any other project keeps a sheet wider than its copies.
+    P().HatSpezFkt = 1;
+    Bogen({330000, 125000}, {2000, 3000}, {330000, 50000}, {330000, 0});
+    EXPECT_EQ(P().GesMat, (std::array<int32_t, 2>{330000, 125000}));
+}
+
 TEST_F(NutzTest, EinfacherNutzenNurBeiEinemNutzen)
 {
     const struct

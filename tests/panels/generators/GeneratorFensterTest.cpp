@@ -9,7 +9,9 @@
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/project/ClassGruppe.h"
+#include "common/Meldung.h"
 #include "model/project/ClassPrj.h"
+#include "model/project/NutzEinteil.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
@@ -195,6 +197,36 @@ TEST_F(GeneratorFenster, GuitarNeckFromTwoProfiles)
     EXPECT_EQ(GenGitHals->HalsLaenge, 400000);
     EXPECT_EQ(AktPrj->GroesseX(), 440000);
     f->Bildschirmfoto("Gitarrenhals");
+}
+
+// The copies sheet of a neck cannot be edited: it follows the neck, so a neck
+// made too long for the machine and then shorter can be milled again.
+TEST_F(GeneratorFenster, TheSheetFollowsALongerAndAShorterNeck)
+{
+    ASSERT_TRUE(ContGitarrenhals);
+    ZweiProfile();
+    Waehlen(3);
+    ASSERT_EQ(AktPrj->HatSpezFkt, 3);
+    using F = Container_Gitarrenhals::Feld;
+    const auto zuLang = [] {
+        for (const QString &z : std::as_const(FehlerListe))
+            if (z.contains("Material außerhalb Verfahrweg"))
+                return true;
+        return false;
+    };
+    // The machine travels 600 mm in X.
+    Eingeben(ContGitarrenhals->Text(F::HalsLaenge), "700");
+    EXPECT_EQ(AktPrj->GroesseX(), 740000);
+    EXPECT_EQ(AktPrj->GesMat[0], 740000);
+    EXPECT_TRUE(zuLang());
+    Eingeben(ContGitarrenhals->Text(F::HalsLaenge), "300");
+    EXPECT_EQ(AktPrj->GroesseX(), 340000);
+    EXPECT_EQ(AktPrj->GesMat, (std::array<int32_t, 2>{340000, AktPrj->GroesseY()}));
+    EXPECT_FALSE(zuLang()) << FehlerListe.join('\n').toStdString();
+    // The copies page shows the sheet the neck has now.
+    f->MenuKlicken(2);
+    EXPECT_EQ(NutzEinteil.AnzColRow, (std::array<int32_t, 2>{1, 1}));
+    EXPECT_EQ(AktPrj->GesMat[0], 340000);
 }
 
 TEST_F(GeneratorFenster, BothPagesSpeakEnglish)
