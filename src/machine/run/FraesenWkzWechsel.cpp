@@ -60,7 +60,7 @@ bool Container_Fraesen::F_WkzWechsel()
         LetzterMotor = wkz->MotNr;
     }
 
-    if (wkz->WkzNr != LetztesWkz) {
+    if (wkz->WkzNr != WkzInSpindel()) {
         if (!MitMagazin()) {
             if (wkz->CMot && wkz->CMot->KorTyp == 0)
                 MeldungAnzeigen(SprachText("Das Werkzeug wurde gewechselt." + ChrCR + "Werkzeugkorrektur erforderlich !",
@@ -75,7 +75,7 @@ bool Container_Fraesen::F_WkzWechsel()
         }
     }
 
-    LetztesWkz = wkz->WkzNr;
+    WkzInSpindelSetzen(wkz->WkzNr);
     wkz->WkzAktivieren();
     PosAnzeigen();
     DrehzProz = wkz->GetDrehzProz();
