@@ -46,6 +46,8 @@ protected:
         m_Maschine->Event_Opening();
         m_Maschine->SpracheEinstellen();
         ASSERT_TRUE(ContMaschMagazin);
+        // The panel brings a line of its own; the driver stays on the simulator's.
+        Seriell = Link;
         ReferenzOk = true;
     }
 
@@ -118,6 +120,7 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
 
     // Both measured through the magazine, the spindle empty afterwards.
     Sim.ProtokollLeeren();
+    Skript().Meldungen.clear();
     Skript().MenuAntworten.enqueue(0);
     ContWerkz->CButWkzKorMachen_MouseUp();
     for (const auto &m : std::as_const(Skript().Meldungen))
@@ -138,6 +141,10 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
     Sim.ProtokollLeeren();
     AllesFraesen();
     ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 20000));
+    // The end of a tool's block may offer to keep a changed speed; nothing else is said.
+    for (const auto &m : std::as_const(Skript().Meldungen))
+        if (!m.Text.endsWith("abspeichern ?"))
+            ADD_FAILURE() << m.Text.toStdString();
     EXPECT_EQ(SimVerlauf(Sim),
               (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1",
                            "DeckelAuf 1", "Abgelegt 1", "Geholt 2", "DeckelZu 2", "SpindelAn 2", "Schnitt 2",

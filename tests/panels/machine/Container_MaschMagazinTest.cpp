@@ -112,7 +112,9 @@ TEST_F(MagazinSeite, StationButtonAndMenuAgreeOnAMagazineWithoutStations)
     Seite->CButAnzStat_MouseUp();
     EXPECT_EQ(WkzWechsler->AnzStationen, 1);
     EXPECT_EQ(Seite->ButAnzStat->Caption(), "1");
-    EXPECT_TRUE(Dialoge().MenuBaeume[1][0].Haken);
+    Seite->CButAnzStat_MouseUp();
+    ASSERT_EQ(Dialoge().MenuBaeume.size(), 3);
+    EXPECT_TRUE(Dialoge().MenuBaeume[2][0].Haken);
 }
 
 // A fresh magazine on the 600 x 400 x 100.5 mm machine, taught through the
