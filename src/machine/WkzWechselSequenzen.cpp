@@ -33,15 +33,14 @@ void StationenMarkieren(ClassWkzWechsler &ww, int32_t station, int32_t marke)
 }
 
 // The tool in the spindle changed: store it at once and show the magazine.
-bool WechselFertig(ClassWkzWechsler &ww, int32_t wkz)
+void WechselFertig(ClassWkzWechsler &ww, int32_t wkz)
 {
-    ww.WkzImMotor = wkz;
+    WkzInSpindelSetzen(wkz);
     MaschSpeichern(true);
     ww.MagazinTesten();
     ww.DatenAnzeigen();
     // The change is complete even when the program closes meanwhile.
     Warten(100);
-    return true;
 }
 
 // Out of the magazine zone along X to the free-travel border.
@@ -118,9 +117,9 @@ bool AmPlatzSchalten(const ClassWkzWechsler &ww, int32_t klemme)
     return SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 0);
 }
 
-} // namespace
-
-bool WkzAblegen()
+// With deckelZu the lid closes once the spindle stands outside the magazine
+// again; a fetch that puts back first leaves it open for the way in.
+bool Ablegen(bool deckelZu)
 {
     if (!ZSicherAnfahren())
         return false;
@@ -165,7 +164,15 @@ bool WkzAblegen()
         return false;
     if (!SeqPos(m.VerfahrWeg(0), KeinWert, KeinWert, 1) || !MaschWarteBisSteht())
         return false;
-    return WechselFertig(ww, 0);
+    WechselFertig(ww, 0);
+    return !deckelZu || DeckelBewegen(0);
+}
+
+} // namespace
+
+bool WkzAblegen()
+{
+    return Ablegen(true);
 }
 
 bool WkzHolen(int32_t n)
@@ -181,7 +188,7 @@ bool WkzHolen(int32_t n)
     if (ww.WkzImMotor >= 1) {
         if (ww.WkzImMotor == n)
             return true;
-        if (!WkzAblegen())
+        if (!Ablegen(false))
             return false;
     }
     const int32_t s = ww.WkzImMagazin(n);
@@ -211,5 +218,7 @@ bool WkzHolen(int32_t n)
         return false;
     if (!SeqPos(m.VerfahrWeg(0), KeinWert, KeinWert, 1) || !MaschWarteBisSteht())
         return false;
-    return WechselFertig(ww, n);
+    WechselFertig(ww, n);
+    // Closed while the tool cuts; a jammed lid fails the change, with its alarm.
+    return DeckelBewegen(0);
 }

@@ -7,11 +7,24 @@
 #include <QPixmap>
 #include "import/MsgAltWkz.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
+
+void DialogWegraeumen(QWidget *dialog)
+{
+    if (dialog)
+        dialog->hide();
+    // The hide reaches the window system only through the event loop, and the
+    // caller's next work may be a wait that runs none.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QWidget *fenster = DialogEltern ? DialogEltern->window() : QApplication::activeWindow())
+        fenster->repaint();
+}
 
 namespace {
 
@@ -29,6 +42,7 @@ public:
             box.addButton(zweiter, QMessageBox::RejectRole);
         box.setDefaultButton(ja);
         box.exec();
+        DialogWegraeumen(&box);
         return box.clickedButton() == ja;
     }
     QStringList DateienOeffnen(const QString &titel, const QString &ordner, const QString &filter,
@@ -54,6 +68,7 @@ public:
         for (const QString &e : eintraege)
             actions << (e == "-" ? menu.addSeparator() : menu.addAction(e));
         QAction *a = menu.exec(pos);
+        DialogWegraeumen(&menu);
         return a && !a->isSeparator() ? static_cast<int>(actions.indexOf(a)) : -1;
     }
     int32_t MenuWahl(const std::vector<MenuEintrag> &eintraege, const QPoint &pos) override
@@ -61,6 +76,7 @@ public:
         QMenu menu;
         Fuellen(menu, eintraege);
         QAction *a = menu.exec(pos);
+        DialogWegraeumen(&menu);
         return a && !a->isSeparator() ? a->data().toInt() : -1;
     }
     bool DokumentOeffnen(const QString &pfad) override

@@ -63,3 +63,7 @@ DialogSeam *DialogeSetzen(DialogSeam *seam);
 
 // The parent window of modal dialogs (the main window once it exists).
 inline QWidget *DialogEltern = nullptr;
+
+// A closed dialog or menu off the screen and the window under it painted
+// afresh, before what follows: often a wait that runs no event loop.
+void DialogWegraeumen(QWidget *dialog);

@@ -90,10 +90,10 @@ void WkzKorLaden()
 {
     const LadeErgebnis e = DatenDateiLaden(WkzKorDateiName(AktMaschSlot()), "WKZKOR", DictWkzKor);
     if (e == LadeErgebnis::Gelesen) {
-        // A motor without length correction takes none, whatever the file holds.
+        // A length that may have changed since (a tool put in by hand) is measured anew.
         if (WkzDaten.KorrekturLaden)
             for (int32_t i = 1; i <= AnzWkz(); ++i) {
-                const bool mitKor = UiRuf(WkzDaten.KorTyp, i) != 0;
+                const bool mitKor = WkzDaten.KorBleibt && WkzDaten.KorBleibt(i);
                 WkzDaten.KorrekturLaden(i, mitKor ? DictWkzKor.Int("W" + QString::number(i) + "_Kor", 0) : 0);
             }
         return;

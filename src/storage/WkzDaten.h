@@ -16,6 +16,7 @@ struct WkzDatenHaken
     std::function<int32_t(int32_t nr)> Korrektur;
     std::function<void(int32_t nr, int32_t wert)> KorrekturSetzen; // the setter: marks corrections modified
     std::function<void(int32_t nr, int32_t wert)> KorrekturLaden;  // the field itself, not marked
-    std::function<int32_t(int32_t nr)> KorTyp;                   // correction type of the tool's motor
+    // Whether tool nr's stored length stays valid from one start to the next.
+    std::function<bool(int32_t nr)> KorBleibt;
 };
 inline WkzDatenHaken WkzDaten;

@@ -40,6 +40,7 @@ protected:
         ZSicher = 100500;
 
         TestMagazin(*WkzWechsler);
+        MagazinInsSim(Sim, *WkzWechsler);
 
         ASSERT_TRUE(SimStarten());
         ASSERT_TRUE(Anschliessen());

@@ -4,6 +4,7 @@
 
 #include "DrvTestHilfe.h"
 
+#include "model/tools/ClassWkzWechsler.h"
 #include "platform/SerialLinkQt.h"
 #include "support/ControllerSimulator.h"
 
@@ -74,6 +75,30 @@ private:
     int64_t m_Angehalten = 0;
     int64_t m_WartetSeit = -1;
 };
+
+// Lays the tools of the magazine's stations into the simulator, where the
+// spindle's clamp finds them.
+inline void MagazinInsSim(ControllerSimulator &sim, ClassWkzWechsler &ww)
+{
+    for (int32_t s = 1; s <= ww.AnzStationen && s < int32_t(ww.Station.size()); ++s)
+        if (ww.Station[size_t(s)] && ww.Station[size_t(s)]->WkzNr > 0 && ww.Station[size_t(s)]->WkzNr != ww.WkzImMotor)
+            sim.WerkzeugLegen(ww.Station[size_t(s)]->WkzNr, {ww.PosStationEcke.X, ww.WW_PosStat(s), ww.PosAblageZ});
+}
+
+// The simulator's record as "Art tool" lines, a run of equal lines as one:
+// "Geholt 1", "Schnitt 1", "DeckelZu 0" ...
+inline QStringList SimVerlauf(const ControllerSimulator &sim)
+{
+    static const char *namen[] = {"Geholt",     "Abgelegt",   "Schnitt",   "Gemessen",
+                                  "SpindelAn",  "SpindelAus", "DeckelAuf", "DeckelZu"};
+    QStringList r;
+    for (const ControllerSimulator::Ereignis &e : sim.Ereignisse()) {
+        const QString z = QString::fromLatin1(namen[e.Typ]) + " " + QString::number(e.Wkz);
+        if (r.isEmpty() || r.back() != z)
+            r << z;
+    }
+    return r;
+}
 
 class SimTestBasis : public ::testing::Test
 {

@@ -79,7 +79,7 @@ protected:
         };
         WkzDaten.KorrekturSetzen = [this](int32_t i, int32_t v) { wkz[i].Kor = v; WkzKorGeaendert(true); };
         WkzDaten.KorrekturLaden = [this](int32_t i, int32_t v) { wkz[i].Kor = v; };
-        WkzDaten.KorTyp = [this](int32_t i) { return wkz[i].KorTyp; };
+        WkzDaten.KorBleibt = [this](int32_t i) { return wkz[i].KorTyp != 0; };
     }
     QByteArray KorDatei(int32_t sieben)
     {

@@ -397,7 +397,10 @@ void ControllerSimulator::BefehlAusfuehren(const QByteArray &zeile)
         const int v = zeile.mid(2).toInt();
         if (nr >= 1 && nr <= 4)
             m_Ausg[size_t(nr)] = v;
+        if (nr == 3)
+            KlemmeSchalten(v);
         if (nr == 1) {
+            Buchen(v ? Ereignis::DeckelAuf : Ereignis::DeckelZu);
             // The magazine lid: input 1 reports it closed, input 2 open.
             if (m_DeckelKlemmt)
                 Spaeter(m_Opt.DeckelMs, [this] { Schreiben("<10,20\r\n"); });
@@ -448,6 +451,7 @@ void ControllerSimulator::BefehlAusfuehren(const QByteArray &zeile)
             }
         }
         a.VorschubMmS = eil ? Eilgang() : vorschub;
+        a.Eil = eil;
         m_Auftraege.push_back(a);
         AuftragStarten();
     }
@@ -501,12 +505,15 @@ void ControllerSimulator::AuftragStarten()
         const double s = v > 0 ? std::sqrt(weg2) / v : 0;
         ms = static_cast<int>(std::min<double>(s * 1000.0 * m_Opt.ZeitFaktor, m_Opt.MaxFahrtMs));
         m_Status = 'R';
+        if (!a.Eil && m_Spindel > 0)
+            Buchen(Ereignis::Schnitt);
     } else if (a.Typ == Auftrag::Referenz) {
         ms = m_Opt.ReferenzMs;
         m_Status = 'H';
     } else {
         ms = m_Opt.MessMs;
         m_Status = 'K';
+        Buchen(Ereignis::Gemessen);
     }
     m_InArbeit = true;
     m_AuftragEnde = Uhr::now() + std::chrono::milliseconds(ms);
@@ -567,6 +574,8 @@ void ControllerSimulator::SpindelSetzen(int prozent)
     m_Spindel = prozent;
     if (prozent > 0 && prozent != vorher)
         DrehzahlMelden();
+    if (warAn != (prozent > 0))
+        Buchen(prozent > 0 ? Ereignis::SpindelAn : Ereignis::SpindelAus);
     if (!m_Opt.SpindelEingaenge || warAn == (prozent > 0))
         return;
     if (prozent > 0) {
@@ -670,6 +679,7 @@ void ControllerSimulator::ProtokollLeeren()
     m_Zeilen.clear();
     m_Codes.clear();
     m_Roh.clear();
+    m_Ereignisse.clear();
 }
 
 bool ControllerSimulator::WarteAufZeile(const QString &zeile, int ms, bool praefix)

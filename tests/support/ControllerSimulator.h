@@ -106,6 +106,31 @@ public:
     void DeckelKlemmt(bool an);                      // the lid leaves its end position but never reaches the other
     void SetOptionen(const Optionen &o);
 
+    // The tools the spindle takes up and leaves. A tool lies where the test
+    // put it until the spindle's clamp (output 3, 1 releases, 0 grips) grips
+    // at its place; releasing the clamp with a tool leaves it where the
+    // spindle stands. The record keeps what happened to tools, lid and
+    // spindle in order, each with the tool in the spindle (0 none) and the
+    // position.
+    struct Ereignis
+    {
+        enum Art {
+            Geholt,     // the spindle took up the tool lying here
+            Abgelegt,   // ... left its tool here
+            Schnitt,    // a feed move began with the spindle turning
+            Gemessen,   // a tool length measurement began
+            SpindelAn,
+            SpindelAus,
+            DeckelAuf,  // output 1 switched on
+            DeckelZu,
+        } Typ = Geholt;
+        int Wkz = 0;
+        std::array<int32_t, 3> Pos{};
+    };
+    void WerkzeugLegen(int wkz, const std::array<int32_t, 3> &pos);
+    int WkzInSpindel() const;
+    std::vector<Ereignis> Ereignisse() const; // ProtokollLeeren empties it too
+
 private:
     using Uhr = std::chrono::steady_clock;
     // A copy of a field, taken under the lock the simulator thread writes it under.
@@ -120,6 +145,7 @@ private:
         std::array<int32_t, 3> Ziel{};
         std::array<bool, 3> Achse{};
         double VorschubMmS = 0;
+        bool Eil = false;
         int AchsNr = 0;
         bool OhneAntwort = false;
         bool LaserAn = false;
@@ -199,6 +225,17 @@ private:
     bool m_OhneAntwort = false;
     bool m_Schweigen = false;
     bool m_DeckelKlemmt = false;
+
+    struct Abgelegt
+    {
+        int Wkz;
+        std::array<int32_t, 3> Pos;
+    };
+    void Buchen(Ereignis::Art art);
+    void KlemmeSchalten(int zustand);
+    std::vector<Abgelegt> m_Liegend;
+    int m_WkzInSpindel = 0;
+    std::vector<Ereignis> m_Ereignisse;
 
     // The wire under a byte-rate limit: bytes with the moment they have crossed.
     struct Unterwegs

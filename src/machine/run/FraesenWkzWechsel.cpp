@@ -62,7 +62,7 @@ bool Container_Fraesen::F_WkzWechsel()
         LetzterMotor = wkz->MotNr;
     }
 
-    if (wkz->WkzNr != LetztesWkz) {
+    if (wkz->WkzNr != WkzInSpindel()) {
         if (!MitMagazin()) {
             if (wkz->CMot && wkz->CMot->KorTyp == 0)
                 MeldungAnzeigen(SprachText("Das Werkzeug wurde gewechselt." + ChrCR + "Werkzeugkorrektur erforderlich !",
@@ -77,7 +77,7 @@ bool Container_Fraesen::F_WkzWechsel()
         }
     }
 
-    LetztesWkz = wkz->WkzNr;
+    WkzInSpindelSetzen(wkz->WkzNr);
     wkz->WkzAktivieren();
     PosAnzeigen();
     DrehzProz = wkz->GetDrehzProz();

@@ -146,7 +146,8 @@ int32_t ClassMaschine::VerfahrWeg(int32_t achse) const
 {
     if (achse < 0 || achse > 2)
         return 0;
-    if (WkzWechsler && WkzWechsler->Vorhanden() && achse == 0)
+    // Until the farthest X in front of the magazine is taught, the machine's own.
+    if (WkzWechsler && WkzWechsler->Vorhanden() && achse == 0 && WkzWechsler->PosMaxWegXY != 0)
         return WkzWechsler->PosMaxWegXY;
     return VerfahrWegMax[static_cast<size_t>(achse)];
 }
@@ -343,6 +344,9 @@ void ClassMaschine::DictAuslesen(const Dict &d)
     CMotLaser->DictAuslesen(d);
     if (WkzWechsler)
         WkzWechsler->DictAuslesen(d);
+    // A file of an earlier version may name a tool the magazine put back.
+    if (WkzWechsler && WkzWechsler->Vorhanden())
+        LetztesWkz = WkzWechsler->WkzImMotor;
     UiRuf(MaschPanels.MotorWaehlen, LetzterMotor);
 }
 

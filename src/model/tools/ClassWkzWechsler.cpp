@@ -74,7 +74,8 @@ PosStruct ClassWkzWechsler::EckeVonFormat(int32_t format) const
     if (format < 1 || format > 8)
         return {};
     const int32_t ecke = EckeNachFormat[FormatIndex(format)];
-    const int32_t x = AktMasch ? AktMasch->VerfahrWeg(0) : 0;
+    // The stations stand beyond the farthest X in front of them, at the machine's end.
+    const int32_t x = AktMasch ? AktMasch->VerfahrWegMax[0] : 0;
     const int32_t y = AktMasch ? AktMasch->VerfahrWeg(1) : 0;
     // Corners 0 and 2 lie at X 0, 1 and 3 at the end of X; 0 and 1 at the end of Y.
     return {(ecke == 1 || ecke == 3) ? x : 0, (ecke == 0 || ecke == 1) ? y : 0};
@@ -203,11 +204,25 @@ static bool ImBereich(int64_t v, int64_t unten, int64_t oben)
     return v >= unten && v <= oben;
 }
 
+// The machine's X travel without the magazine: the stations stand beyond the
+// farthest X in front of them, so their checks cannot be bounded by it.
+static int32_t EigenerWegX()
+{
+    return AktMasch ? AktMasch->VerfahrWegMax[0] : 0;
+}
+
+// A position not taught yet (0) gives way to the machine's X end, so a fresh
+// magazine can be taught in the order of the page: corner, approach, farthest X.
+static int64_t XBezug(int32_t gelehrt)
+{
+    return gelehrt != 0 ? gelehrt : EigenerWegX();
+}
+
 bool ClassWkzWechsler::TestePosStatEcke(const Pos3dStruct &pos)
 {
     // In 64 bits: a long row or a short travel must not wrap the bounds.
     const int64_t l = static_cast<int64_t>(StatAbstand) * AnzStationen;
-    const int64_t tx = Weg(0), ty = Weg(1), tz = Weg(2);
+    const int64_t tx = EigenerWegX(), ty = Weg(1), tz = Weg(2);
     int64_t xu = 0, xo = 0, yu = 0, yo = 0;
     if (Format == 6) {
         xu = tx - 50000;
@@ -243,7 +258,7 @@ bool ClassWkzWechsler::TestePosAnfahren(const Pos3dStruct &pos)
 {
     if (Typ == 0)
         return true;
-    const int64_t xc = PosStationEcke.X;
+    const int64_t xc = XBezug(PosStationEcke.X);
     bool okXY = true;
     if (Typ == 1)
         okXY = pos.X == xc;
@@ -260,7 +275,7 @@ bool ClassWkzWechsler::TestePosAnfahren(const Pos3dStruct &pos)
 
 bool ClassWkzWechsler::TestePosMaxWeg(const Pos3dStruct &pos)
 {
-    const int64_t a = PosAnfahrenXY;
+    const int64_t a = XBezug(PosAnfahrenXY);
     if (ImBereich(pos.X, a - 200000, a - 10000))
         return true;
     FarbePosMaxWeg = WwFarbeRot;
@@ -341,4 +356,18 @@ void ClassWkzWechsler::DictErstellen() const
 void ClassWkzWechsler::DictAuslesen()
 {
     DictAuslesen(DictMasch);
+}
+
+int32_t WkzInSpindel()
+{
+    if (WkzWechsler && WkzWechsler->Vorhanden())
+        return WkzWechsler->WkzImMotor;
+    return LetztesWkz;
+}
+
+void WkzInSpindelSetzen(int32_t nr)
+{
+    LetztesWkz = nr;
+    if (WkzWechsler && WkzWechsler->Vorhanden())
+        WkzWechsler->WkzImMotor = nr;
 }

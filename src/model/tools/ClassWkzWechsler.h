@@ -110,3 +110,10 @@ private:
 };
 
 inline std::shared_ptr<ClassWkzWechsler> WkzWechsler = std::make_shared<ClassWkzWechsler>();
+
+// The tool in the spindle, 0 none: the magazine's record where a magazine
+// changes the tools, else the tool last put in by hand (LetztesWkz). Every
+// fetch, put-back and hand change goes through the setter, which keeps the
+// two records of the machine file alike.
+int32_t WkzInSpindel();
+void WkzInSpindelSetzen(int32_t nr);

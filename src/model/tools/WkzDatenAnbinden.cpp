@@ -58,8 +58,13 @@ void WkzDatenAnbinden()
         if (auto w = WkzAusListe(nr))
             w->mKorrektur = wert;
     };
-    WkzDaten.KorTyp = [](int32_t nr) {
+    // A motor whose correction is "always required" takes a new length after
+    // every change by hand. Where a magazine changes the tools, none is put in
+    // by hand: each keeps the length measured in its holder.
+    WkzDaten.KorBleibt = [](int32_t nr) {
         auto w = WkzAusListe(nr);
-        return w && w->CMot ? w->CMot->KorTyp : 0;
+        if (WkzWechsler && WkzWechsler->Vorhanden())
+            return true;
+        return w && w->CMot && w->CMot->KorTyp != 0;
     };
 }

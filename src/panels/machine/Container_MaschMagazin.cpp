@@ -329,7 +329,8 @@ void Container_MaschMagazin::CButAnzStat_MouseUp()
         return;
     ClassWkzWechsler &ww = *WkzWechsler;
     std::vector<MenuEintrag> menu;
-    const int32_t haken = ww.AnzStationen < 1 ? 1 : ww.AnzStationen;
+    // The mark agrees with the button's caption: none while no station is set.
+    const int32_t haken = ww.AnzStationen;
     for (int32_t n = 1; n <= ClassWkzWechsler::MaxStationen; ++n)
         menu.push_back({QString::number(n), n, n == haken, false, {}});
     const int32_t n = Dialoge().MenuWahl(menu, QCursor::pos());

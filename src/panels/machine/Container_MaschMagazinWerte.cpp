@@ -153,6 +153,8 @@ MagTeachTexte MagTeachTexteBerechnen(int32_t satz, const QString &stationEckeNr)
 bool MagTeachPruefen(ClassWkzWechsler &ww, int32_t satz, const std::array<int32_t, 3> &pos)
 {
     const Pos3dStruct p{pos[0], pos[1], pos[2]};
+    // Red marks show this check's verdict, not what an earlier teach left.
+    ww.TesteInit();
     switch (satz) {
     case MagStatEcke:
         return ww.TestePosStatEcke(p);

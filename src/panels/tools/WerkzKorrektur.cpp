@@ -227,7 +227,9 @@ bool Container_Werkz::WW_AutoKor(int32_t nr)
         return false;
     w->Korrektur(WkzKorErgebnis);
     WkzKorSpeichern();
-    w->DatenAnzeigen();
+    // The data panel stays with the tool chosen in the list, whichever was measured.
+    if (WkzWahl)
+        WkzWahl->DatenAnzeigen();
     return true;
 }
 

@@ -261,33 +261,80 @@ TEST_F(RunSimTest, CancelledLaserJobEndsWithTheBeamOff)
     EXPECT_TRUE(AllesAus());
 }
 
-// A machine with a three-station magazine beyond X 500: the run fetches tool 1
-// and puts it back at the end.
-TEST_F(RunSimTest, ToolChangeThroughTheMagazine)
+class MagazinRunTest : public RunSimTest
 {
-    ClassWkzWechsler &ww = *WkzWechsler;
-    TestMagazin(ww);
-    for (int32_t s = 1; s <= 3; ++s) {
-        WkzListe[size_t(s)]->mKorrektur = 40000;
-        WkzListe[size_t(s)]->DrehzUpm = 12000;
-        WkzListe[size_t(s)]->VorschXY = 20000;
+protected:
+    // A three-station magazine beyond X 500 with tools 1..3, the lid closed,
+    // the spindle empty, the path cut with tool 1.
+    void SetUp() override
+    {
+        RunSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ClassWkzWechsler &ww = *WkzWechsler;
+        TestMagazin(ww);
+        MagazinInsSim(Sim, ww);
+        for (int32_t s = 1; s <= 3; ++s) {
+            WkzListe[size_t(s)]->mKorrektur = 40000;
+            WkzListe[size_t(s)]->DrehzUpm = 12000;
+            WkzListe[size_t(s)]->VorschXY = 20000;
+        }
+        LetztesWkz = 0;
+        Sim.Eingang('1', 1);
+        Sim.Eingang('3', 0);
+        ASSERT_TRUE(Pumpen([] { return MaschEing->Input(1) == 1; }));
+        Pfad->WkzNr(1);
+        AktPrj->WkzBereichErmitteln();
+        F.Init();
+        AktMasch->StartFrsMit = 2;
     }
-    LetztesWkz = 0;
-    Sim.Eingang('1', 1);
-    Sim.Eingang('3', 0);
-    ASSERT_TRUE(Pumpen([] { return MaschEing->Input(1) == 1; }));
-    Pfad->WkzNr(1);
-    AktPrj->WkzBereichErmitteln();
-    F.Init();
-    AktMasch->StartFrsMit = 2;
-    AllesFraesen();
-    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+
+    void JobBisZumEnde()
+    {
+        Sim.ProtokollLeeren();
+        AllesFraesen();
+        ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+    }
+
+    // Tool 1 fetched into the empty spindle before the first cut, put back
+    // at the end, the lid closed behind each change and the spindle off.
+    const QStringList EinJob{"DeckelAuf 0", "Geholt 1",   "DeckelZu 1", "SpindelAn 1", "Schnitt 1",
+                             "SpindelAus 1", "DeckelAuf 1", "Abgelegt 1", "DeckelZu 0"};
+};
+
+TEST_F(MagazinRunTest, ToolChangeThroughTheMagazine)
+{
+    ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
     EXPECT_TRUE(Meilensteine().contains("WarteAufStart"));
-    EXPECT_EQ(LetztesWkz, 1);
-    // The clamp released for the fetch and again for the put-back.
-    EXPECT_EQ(Sim.Zeilen().count(">31"), 2);
-    EXPECT_EQ(ww.WkzImMotor, 0);
+    EXPECT_EQ(SimVerlauf(Sim), EinJob);
+    EXPECT_EQ(WkzWechsler->WkzImMotor, 0);
+    EXPECT_EQ(LetztesWkz, 0);
+    EXPECT_EQ(Sim.Ausgang(1), 0);
     EXPECT_TRUE(AllesAus());
+}
+
+// The put-back at the end of one job empties the spindle for the next: the
+// same tool is fetched again before it cuts.
+TEST_F(MagazinRunTest, SecondJobWithTheSameToolFetchesItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
+    F.Init();
+    ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
+    EXPECT_EQ(SimVerlauf(Sim), EinJob);
+    EXPECT_EQ(Sim.WkzInSpindel(), 0);
+}
+
+// Measuring tools through the magazine ends with the spindle empty, though
+// an earlier job left its tool as the one last put in.
+TEST_F(MagazinRunTest, JobAfterMeasuringFetchesItsTool)
+{
+    LetztesWkz = 1;
+    ASSERT_TRUE(WkzHolen(1));
+    ASSERT_TRUE(Drv->WkzKorrektur());
+    ASSERT_TRUE(WkzAblegen());
+    ASSERT_EQ(Sim.WkzInSpindel(), 0);
+    ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
+    EXPECT_EQ(SimVerlauf(Sim), EinJob);
 }
 
 // Every fault ends the run with spindle and coolant off; after a reconnect

@@ -87,6 +87,7 @@ TEST_F(MaschRecordTest, WrittenAndReadBackEqual)
     WkzWechsler->StationenSetzen(2);
     WkzWechsler->Station[1]->WkzNr = 3;
     WkzWechsler->Station[1]->WkzTyp = 1;
+    WkzWechsler->WkzImMotor = 17; // the tool in the spindle, in both records
     Dict d;
     AktMasch->DictErstellen(d);
 

@@ -47,7 +47,7 @@ TEST_F(WkzDatenAnbindenTest, MachineWithMotorsAndMagazineSurvivesItsFile)
     WkzWechsler->Station[2]->WkzNr = 9;
     WkzWechsler->Station[2]->WkzTyp = 2;
     WkzWechsler->Station[2]->SpitzenWinkel = 30;
-    LetztesWkz = 9;
+    WkzInSpindelSetzen(9);
     const Dict vorher = Gespeichert();
 
     WkzWechsler = std::make_shared<ClassWkzWechsler>();
@@ -122,4 +122,39 @@ TEST_F(WkzDatenAnbindenTest, CorrectionsTravelInTheirOwnFile)
     WkzKorLaden();
     EXPECT_EQ(Wkz(4).Korrektur(), -350);
     EXPECT_FALSE(WkzKorGeaendert());
+}
+
+// A length measured in the magazine stays after a restart, whatever the
+// motor's correction kind; without a magazine "always required" drops it.
+TEST_F(WkzDatenAnbindenTest, StoredCorrectionIsKeptWhereNoToolIsChangedByHand)
+{
+    struct Fall
+    {
+        int32_t Magazin;
+        int32_t KorTyp;
+        int32_t Erwartet;
+        const char *Anzeige;
+    };
+    const Fall faelle[] = {
+        {0, 0, 0, ".00"},
+        {0, 1, 20000, "20.00"},
+        {1, 0, 20000, "20.00"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "magazine " << f.Magazin << " KorTyp " << f.KorTyp);
+        MaschLaden(0);
+        WkzLaden();
+        Wkz(1).WkzTyp(1);
+        Wkz(1).Korrektur(20000);
+        ASSERT_TRUE(WkzKorSpeichern());
+        AktMasch->CMotFrs->KorTyp = f.KorTyp;
+        WkzWechsler->Typ = f.Magazin;
+        Wkz(1).mKorrektur = 0;
+        WkzKorLaden();
+        EXPECT_EQ(Wkz(1).Korrektur(), f.Erwartet);
+        EXPECT_EQ(Wkz(1).AnzeigeWerte().Korrektur, f.Anzeige);
+        // Loading leaves the file as it was.
+        EXPECT_FALSE(WkzKorGeaendert());
+        WkzWechsler->Typ = 0;
+    }
 }

@@ -57,13 +57,15 @@ TEST_F(MagazinSeite, OnlyLayoutsSixAndEightShowAndChoosingOneResetsTheCorner)
     WkzWechsler->PosMaxWegXY = 550000;
     WkzWechsler->PosStationEcke = {1, 2};
     Seite->CBut_Richt_MouseUp(8);
-    EXPECT_EQ(WkzWechsler->PosStationEcke.X, 550000);
+    // The stations stand at the machine's end of X, beyond the farthest X in front of them.
+    EXPECT_EQ(WkzWechsler->PosStationEcke.X, 600000);
     EXPECT_EQ(WkzWechsler->PosStationEcke.Y, 0);
+    EXPECT_EQ(WkzWechsler->PosAnfahrenXY, 600000);
     EXPECT_EQ(WkzWechsler->Ecke, 3);
     EXPECT_EQ(WkzWechsler->Richtung, 2);
     EXPECT_EQ(Seite->ButRicht[8]->BackgroundColor(), FarbeGewaehlt);
     EXPECT_EQ(Seite->ButRicht[6]->BackgroundColor(), FarbeNichtGewaehlt);
-    EXPECT_EQ(Seite->TextPosStatEcke(0)->text(), "550.00");
+    EXPECT_EQ(Seite->TextPosStatEcke(0)->text(), "600.00");
     EXPECT_TRUE(MaschGeaendert());
     // A hidden layout button does nothing.
     Seite->CBut_Richt_MouseUp(1);
@@ -94,6 +96,105 @@ TEST_F(MagazinSeite, StationMenuShrinksAndGrowsTheMagazine)
     Dialoge().MenuAntworten.enqueue(8);
     Seite->CButAnzStat_MouseUp();
     EXPECT_FALSE(MaschGeaendert());
+}
+
+TEST_F(MagazinSeite, StationButtonAndMenuAgreeOnAMagazineWithoutStations)
+{
+    WkzWechsler->Typ = 1;
+    WkzWechsler->DatenAnzeigen();
+    EXPECT_EQ(Seite->ButAnzStat->Caption(), "0");
+    Seite->CButAnzStat_MouseUp();
+    ASSERT_EQ(Dialoge().MenuBaeume.size(), 1);
+    for (const MenuEintrag &e : Dialoge().MenuBaeume[0])
+        EXPECT_FALSE(e.Haken) << e.Text.toStdString();
+    // Choosing 1 is a change like any other.
+    Dialoge().MenuAntworten.enqueue(1);
+    Seite->CButAnzStat_MouseUp();
+    EXPECT_EQ(WkzWechsler->AnzStationen, 1);
+    EXPECT_EQ(Seite->ButAnzStat->Caption(), "1");
+    Seite->CButAnzStat_MouseUp();
+    ASSERT_EQ(Dialoge().MenuBaeume.size(), 3);
+    EXPECT_TRUE(Dialoge().MenuBaeume[2][0].Haken);
+}
+
+// A fresh magazine on the 600 x 400 x 100.5 mm machine, taught through the
+// page's own handlers in the order the page shows: type, stations, spacing,
+// layout, corner station, approach, farthest X.
+TEST_F(MagazinSeite, FreshMagazineIsTaughtInTheNaturalOrder)
+{
+    ClassWkzWechsler &ww = *WkzWechsler;
+    Dialoge().MenuAntworten.enqueue(1);
+    Seite->CanvButTyp_MouseUp();
+    Dialoge().MenuAntworten.enqueue(3);
+    Seite->CButAnzStat_MouseUp();
+    Seite->TextStatAbstand()->setText("50");
+    Seite->TextStatAbstand_FocusLost();
+    Seite->CBut_Richt_MouseUp(8);
+    ASSERT_EQ(ww.Typ, 1);
+    ASSERT_EQ(ww.AnzStationen, 3);
+    EXPECT_EQ(ww.PosStationEcke.X, 600000);
+
+    struct Schritt
+    {
+        int32_t Satz;
+        std::array<int32_t, 3> Pos;
+    };
+    const Schritt schritte[] = {
+        {MagStatEcke, {590000, 100000, 40000}},
+        {MagAnfahren, {590000, 100000, 60000}},
+        {MagMaxWeg, {500000, 150000, 90000}},
+    };
+    for (const Schritt &s : schritte) {
+        SCOPED_TRACE(s.Satz);
+        PosMasch = s.Pos;
+        Dialoge().MeldungAntworten.enqueue(true);
+        const qsizetype vorher = Dialoge().Meldungen.size();
+        Seite->Teach_MouseUp(s.Satz, 0);
+        ASSERT_EQ(Dialoge().Meldungen.size(), vorher + 1);
+        EXPECT_NE(Dialoge().Meldungen.back().Text, "Position nicht erlaubt !");
+    }
+    EXPECT_EQ(ww.PosStationEcke.X, 590000);
+    EXPECT_EQ(ww.PosStationEcke.Y, 100000);
+    EXPECT_EQ(ww.PosAblageZ, 40000);
+    EXPECT_EQ(ww.PosAnfahrenXY, 590000);
+    EXPECT_EQ(ww.PosAnfahrenZ, 60000);
+    EXPECT_EQ(ww.PosMaxWegXY, 500000);
+    // The farthest X now bounds the travel; the corner may be taught again.
+    EXPECT_EQ(AktMasch->VerfahrWeg(0), 500000);
+    PosMasch = {595000, 100000, 40000};
+    EXPECT_TRUE(MagTeachPruefen(ww, MagStatEcke, PosMasch));
+    // The farthest X stays 10 mm in front of the approach at least.
+    EXPECT_FALSE(MagTeachPruefen(ww, MagMaxWeg, {580001, 0, 0}));
+    EXPECT_TRUE(MagTeachPruefen(ww, MagMaxWeg, {580000, 0, 0}));
+}
+
+TEST_F(MagazinSeite, ASuccessfulTeachClearsTheRedOfAnEarlierRefusal)
+{
+    ClassWkzWechsler &ww = *WkzWechsler;
+    ww.Typ = 1;
+    ww.StationenSetzen(3);
+    ww.StatAbstand = 50000;
+    MagFormatWaehlen(ww, 8);
+    ww.DatenAnzeigen();
+    const QColor rot(0xF81818), schwarz(Qt::black);
+    auto farbe = [](QLabel *l) { return l->palette().color(QPalette::WindowText); };
+    PosMasch = {100000, 100000, 5000};
+    Seite->Teach_MouseUp(MagStatEcke, 0);
+    EXPECT_EQ(farbe(Seite->LabPosStatEcke(0)), rot);
+    EXPECT_EQ(farbe(Seite->LabPosStatEcke(2)), rot);
+    PosMasch = {590000, 100000, 40000};
+    Dialoge().MeldungAntworten.enqueue(true);
+    Seite->Teach_MouseUp(MagStatEcke, 0);
+    for (int32_t a = 0; a < 3; ++a)
+        EXPECT_EQ(farbe(Seite->LabPosStatEcke(a)), schwarz) << a;
+    // A refused farthest X, then a good approach: no red is left anywhere.
+    PosMasch = {100000, 0, 0};
+    Seite->Teach_MouseUp(MagMaxWeg, 0);
+    EXPECT_EQ(farbe(Seite->LabPosMaxWeg(0)), rot);
+    PosMasch = {590000, 100000, 60000};
+    Dialoge().MeldungAntworten.enqueue(true);
+    Seite->Teach_MouseUp(MagAnfahren, 0);
+    EXPECT_EQ(farbe(Seite->LabPosMaxWeg(0)), schwarz);
 }
 
 TEST_F(MagazinSeite, TypeMenuKeepsSlidingInDisabledAndMarksAHandEditedTypeNowhere)

@@ -69,19 +69,26 @@ TEST_F(MagWerte, AxisLetterAndCornerStationByDirection)
     EXPECT_TRUE(s.Aufrufe.join("|").contains("TZ,Y 1/2;S,+15;TZ,Station 1;"));
 }
 
-TEST_F(MagWerte, LayoutEightPutsTheCornerAtTheEndOfTheMagazineTravel)
+TEST_F(MagWerte, LayoutEightPutsTheCornerAtTheMachinesEndOfX)
 {
-    ww.Typ = 1;
-    ww.PosMaxWegXY = 550000;
+    // The stations stand beyond the farthest X in front of them, taught or not.
+    for (int32_t weg : {550000, 0}) {
+        SCOPED_TRACE(weg);
+        ww.Typ = 1;
+        ww.PosMaxWegXY = weg;
+        auto alt = WkzWechsler;
+        WkzWechsler = std::shared_ptr<ClassWkzWechsler>(&ww, [](ClassWkzWechsler *) {});
+        MagFormatWaehlen(ww, 8);
+        WkzWechsler = alt;
+        EXPECT_EQ(ww.PosStationEcke.X, 600000);
+        EXPECT_EQ(ww.PosStationEcke.Y, 0);
+        EXPECT_EQ(ww.PosAnfahrenXY, 600000);
+        EXPECT_EQ(ww.Ecke, 3);
+        EXPECT_EQ(ww.Richtung, 2);
+    }
     auto alt = WkzWechsler;
     WkzWechsler = std::shared_ptr<ClassWkzWechsler>(&ww, [](ClassWkzWechsler *) {});
-    MagFormatWaehlen(ww, 8);
-    EXPECT_EQ(ww.PosStationEcke.X, 550000);
-    EXPECT_EQ(ww.PosStationEcke.Y, 0);
-    EXPECT_EQ(ww.PosAnfahrenXY, 550000);
-    EXPECT_EQ(ww.Ecke, 3);
-    EXPECT_EQ(ww.Richtung, 2);
-    // Without a magazine type X is the machine's travel.
+    // Without a magazine type as well.
     ww.Typ = 0;
     MagFormatWaehlen(ww, 6);
     EXPECT_EQ(ww.PosStationEcke.X, 600000);

@@ -189,6 +189,11 @@ TEST_F(WerkzSimTest, AllToolsRunMeasuresEachToolOnce)
     EXPECT_EQ(Wkz(2).Korrektur(), 12345);
     EXPECT_EQ(WkzWechsler->WkzImMotor, 0);
     EXPECT_TRUE(Skript().Meldungen.isEmpty());
+    // The list and the data panel still agree on the chosen tool 1 (2 mm),
+    // though tool 2 was measured last.
+    EXPECT_EQ(W().ListWkz->currentIndex().row(), 1);
+    EXPECT_EQ(WkzWahl, WkzListe[1]);
+    EXPECT_EQ(ContWkzDaten->TextDatDurchm->text(), "2.00");
 }
 
 TEST_F(WerkzSimTest, WithoutAMagazineTheSpindleIsMeasuredIntoTheChosenTool)

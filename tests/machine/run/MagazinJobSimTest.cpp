@@ -1,0 +1,160 @@
+// A workshop's first day with a tool magazine, against the controller
+// simulator over a real pseudo-terminal: a fresh magazine taught on the
+// magazine page in the page's own order, two tools entered and measured on
+// the tool page, and a two-tool job run to its end from an empty spindle.
+
+#include "FrsSimTest.h"
+
+#include "machine/WkzWechselSequenzen.h"
+#include "model/tools/ClassEing.h"
+#include "model/tools/WkzDatenAnbinden.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_MaschMagazinWerte.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/tools/WerkzFixture.h"
+
+namespace {
+
+class MagazinJobTest : public FrsSimTest
+{
+protected:
+    void SetUp() override
+    {
+        FrsSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ControllerSimulator::Optionen o = Optionen();
+        o.MessLaengeUm = 40000;
+        Sim.SetOptionen(o);
+        WkzDatenAnbinden();
+        WkzWechsler = std::make_shared<ClassWkzWechsler>();
+        AktMasch->WkzKorPos = {450000, 30000, 0};
+        LetztesWkz = 0;
+        for (int32_t t = 1; t <= 2; ++t) {
+            FraeserEinrichten(*WkzListe[size_t(t)]);
+            WkzListe[size_t(t)]->Radius = 1000 * t;
+            WkzListe[size_t(t)]->mKorrektur = 0;
+        }
+        Sim.Eingang('1', 1); // lid closed
+        Sim.Eingang('3', 0);
+        ASSERT_TRUE(Pumpen([] { return MaschEing->Input(1) == 1; }));
+
+        m_Werkz = WerkzSeiteBauen();
+        m_Maschine = std::make_unique<Container_Maschine>();
+        ContMaschine = m_Maschine.get();
+        m_Maschine->HakenInstallieren();
+        m_Maschine->Event_Opening();
+        m_Maschine->SpracheEinstellen();
+        ASSERT_TRUE(ContMaschMagazin);
+        // The panel brings a line of its own; the driver stays on the simulator's.
+        Seriell = Link;
+        ReferenzOk = true;
+    }
+
+    void TearDown() override
+    {
+        m_Maschine.reset();
+        m_Werkz.reset();
+        FrsSimTest::TearDown();
+    }
+
+    static ScriptDialoge &Skript() { return *ScriptDialoge::Aktiv(); }
+
+    // The machine driven to the position, which the controller then reports.
+    void Dorthin(int32_t x, int32_t y, int32_t z)
+    {
+        ASSERT_TRUE(Drv->Pos(x, y, z, 1, false));
+        ASSERT_TRUE(MaschWarteBisSteht());
+        ASSERT_TRUE(Pumpen([&] { return PosMasch == std::array<int32_t, 3>{x, y, z}; }, 2000));
+    }
+
+    // A teach button of the magazine page pressed where the machine stands,
+    // its question answered yes; false when the page refused.
+    bool Lehren(int32_t satz)
+    {
+        const qsizetype vorher = Skript().Meldungen.size();
+        Skript().MeldungAntworten.enqueue(true);
+        ContMaschMagazin->Teach_MouseUp(satz, 0);
+        Skript().MeldungAntworten.clear();
+        return Skript().Meldungen.size() == vorher + 1 && !Skript().Meldungen.back().Text.contains("nicht erlaubt");
+    }
+
+    std::unique_ptr<QWidget> m_Werkz;
+    std::unique_ptr<Container_Maschine> m_Maschine;
+};
+
+TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
+{
+    Container_MaschMagazin &seite = *ContMaschMagazin;
+    ClassWkzWechsler &ww = *WkzWechsler;
+
+    // Type, stations, spacing, layout.
+    Skript().MenuAntworten.enqueue(1);
+    seite.CanvButTyp_MouseUp();
+    Skript().MenuAntworten.enqueue(2);
+    seite.CButAnzStat_MouseUp();
+    seite.TextStatAbstand()->setText("60");
+    seite.TextStatAbstand_FocusLost();
+    seite.CBut_Richt_MouseUp(8);
+    ASSERT_EQ(ww.Typ, 1);
+    ASSERT_EQ(ww.AnzStationen, 2);
+    ASSERT_EQ(ww.StatAbstand, 60000);
+
+    // Corner station, approach above it, farthest X in front of the magazine.
+    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 40000));
+    ASSERT_TRUE(Lehren(MagStatEcke));
+    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 60000));
+    ASSERT_TRUE(Lehren(MagAnfahren));
+    ASSERT_NO_FATAL_FAILURE(Dorthin(520000, 80000, 60000));
+    ASSERT_TRUE(Lehren(MagMaxWeg));
+    EXPECT_EQ(AktMasch->VerfahrWeg(0), 520000);
+
+    // Tools 1 and 2 entered into stations 1 and 2 on the tool page.
+    for (int32_t t = 1; t <= 2; ++t) {
+        ContWerkz->WkzAuswahl(t);
+        ContWkzMagazin->ListStatBut_CellPressed(t, 1);
+        ASSERT_EQ(ww.WkzImMagazin(t), t);
+    }
+    MagazinInsSim(Sim, ww);
+    ContWerkz->WkzAuswahl(1);
+
+    // Both measured through the magazine, the spindle empty afterwards.
+    Sim.ProtokollLeeren();
+    Skript().Meldungen.clear();
+    Skript().MenuAntworten.enqueue(0);
+    ContWerkz->CButWkzKorMachen_MouseUp();
+    for (const auto &m : std::as_const(Skript().Meldungen))
+        ADD_FAILURE() << m.Text.toStdString();
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "Gemessen 1", "DeckelAuf 1",
+                                            "Abgelegt 1", "Geholt 2", "DeckelZu 2", "Gemessen 2", "DeckelAuf 2",
+                                            "Abgelegt 2", "DeckelZu 0"}));
+    EXPECT_NE(WkzListe[1]->Korrektur(), 0);
+    EXPECT_NE(WkzListe[2]->Korrektur(), 0);
+    EXPECT_EQ(WkzInSpindel(), 0);
+
+    // A job of tool 1, then tool 2.
+    Pfad->WkzNr(1);
+    PfadAnhaengen(2, 0, 6, 5);
+    AktPrj->WkzBereichErmitteln();
+    F.Init();
+    AktMasch->StartFrsMit = 2;
+    Sim.ProtokollLeeren();
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 20000));
+    // The end of a tool's block may offer to keep a changed speed; nothing else is said.
+    for (const auto &m : std::as_const(Skript().Meldungen))
+        if (!m.Text.endsWith("abspeichern ?"))
+            ADD_FAILURE() << m.Text.toStdString();
+    EXPECT_EQ(SimVerlauf(Sim),
+              (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1",
+                           "DeckelAuf 1", "Abgelegt 1", "Geholt 2", "DeckelZu 2", "SpindelAn 2", "Schnitt 2",
+                           "SpindelAus 2", "DeckelAuf 2", "Abgelegt 2", "DeckelZu 0"}));
+    EXPECT_EQ(Sim.WkzInSpindel(), 0);
+    EXPECT_EQ(Sim.Ausgang(1), 0);
+    EXPECT_EQ(MaschEing->Input(1), 1);
+    EXPECT_EQ(Sim.Spindel(), 0);
+    EXPECT_EQ(WkzInSpindel(), 0);
+    EXPECT_EQ(LetztesWkz, 0);
+}
+
+} // namespace

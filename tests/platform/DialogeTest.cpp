@@ -1,0 +1,66 @@
+// Qt's own dialogs behind the seam: what a pop-up menu leaves behind.
+
+#include "platform/Dialoge.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MalZaehler : public QWidget
+{
+public:
+    int Gemalt = 0;
+    bool MitMenuGemalt = false; // the last paint came while a pop-up still showed
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++Gemalt;
+        MitMenuGemalt = QApplication::activePopupWidget() != nullptr;
+    }
+};
+
+// What follows a menu is often a wait that runs no event loop (a tool
+// measured through the magazine): the menu must be gone and the window under
+// it painted before the seam returns, not at the next turn of the event loop.
+TEST(DialogeTest, MenuIsGoneAndTheWindowPaintedWhenTheChoiceReturns)
+{
+    MalZaehler fenster;
+    fenster.resize(300, 200);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QWidget *altEltern = DialogEltern;
+    DialogEltern = &fenster;
+    DialogSeam *alt = DialogeSetzen(nullptr);
+
+    int gemaltBeiWahl = -1;
+    QTimer::singleShot(20, [&] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        gemaltBeiWahl = fenster.Gemalt;
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const int32_t tag = Dialoge().MenuWahl({{"Werkzeug 1", 7}, {"Alle Wkz. im Magazin", 0}},
+                                           fenster.mapToGlobal(QPoint(10, 10)));
+    const int gemaltDanach = fenster.Gemalt; // no event loop has run since
+    const bool menuDa = QApplication::activePopupWidget() != nullptr;
+
+    DialogeSetzen(alt);
+    DialogEltern = altEltern;
+    ASSERT_GE(gemaltBeiWahl, 0) << "the menu never showed";
+    EXPECT_EQ(tag, 0);
+    EXPECT_FALSE(menuDa);
+    EXPECT_GT(gemaltDanach, gemaltBeiWahl);
+    EXPECT_FALSE(fenster.MitMenuGemalt);
+}
+
+} // namespace
