@@ -97,11 +97,13 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         t->installEventFilter(this);
         return t;
     };
-    const auto icon = [this](QWidget *eltern, const char *name, int32_t i, int32_t bild,
-                             std::unique_ptr<ClassStdIcon> &ico, std::function<void()> aktion) {
+    // Placed before the icon is made: the icon takes its sheet from the canvas's width.
+    const auto icon = [this, inGrp](QWidget *eltern, const char *name, int32_t i, int32_t bild, QPoint ort,
+                                    std::unique_ptr<ClassStdIcon> &ico, std::function<void()> aktion) {
         auto *c = new ClassCanvas(eltern);
         ControlBenennen(c, name, i);
         c->setFocusPolicy(Qt::NoFocus);
+        inGrp(c, ort.x(), ort.y(), 32, 28);
         ico = std::make_unique<ClassStdIcon>(c, this, bild, -1);
         ClassStdIcon *p = ico.get();
         c->MouseEnter = [p] { p->SetMouseOver(true); };
@@ -114,9 +116,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         return c;
     };
     const auto kontur = [&](QWidget *eltern, int32_t i, int32_t x, int32_t y) {
-        auto *c = icon(eltern, "CIcoKontur", i, KonturIcon[i], IcoKontur[static_cast<size_t>(i)],
+        auto *c = icon(eltern, "CIcoKontur", i, KonturIcon[i], QPoint(x, y), IcoKontur[static_cast<size_t>(i)],
                        [this, i] { CIcoKontur_MouseUp(i); });
-        inGrp(c, x, y, 32, 28);
         mCIcoKontur[static_cast<size_t>(i)] = c;
     };
     const auto lab = [&](QWidget *eltern, int32_t i, const char *text, int32_t x, int32_t y, int32_t b) {
@@ -141,9 +142,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     };
     mCanvBuendigWkz->MouseUp = [this](int32_t, int32_t) { CanvBuendigWkz_MouseUp(); };
     for (int32_t b : {1, 0}) {
-        auto *c = icon(mGrpBuendig, "CIcoBuendig", b, b + 8, IcoBuendig[static_cast<size_t>(b)],
-                       [this, b] { CIcoBuendig_MouseUp(b); });
-        inGrp(c, b == 0 ? 5 : 45, 98, 32, 28);
+        auto *c = icon(mGrpBuendig, "CIcoBuendig", b, b + 8, QPoint(b == 0 ? 5 : 45, 98),
+                       IcoBuendig[static_cast<size_t>(b)], [this, b] { CIcoBuendig_MouseUp(b); });
         mCIcoBuendig[static_cast<size_t>(b)] = c;
     }
 

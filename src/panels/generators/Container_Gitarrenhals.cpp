@@ -112,9 +112,7 @@ Container_Gitarrenhals::Container_Gitarrenhals(QWidget *parent) : QWidget(parent
         mOptParallel[size_t(i)] = o;
     }
     QLabel *titel = mLabCap[0] = label("LabCap", 0, gh, "Gitarrenhals", 15, 8, 122, 20);
-    QFont f = titel->font();
-    f.setPointSize(16);
-    titel->setFont(f);
+    SchriftPixel(titel, 16);
     for (int32_t i = 0; i < 2; ++i) {
         QLabel *h = mLabKonturHoehe[size_t(i)] = label("LabKonturHoehe", i, gh, "0.0", i == 0 ? 190 : 270, 93, 40, 20);
         QLabel *b = mLabKonturBreite[size_t(i)] = label("LabKonturBreite", i, gh, "0.0", i == 0 ? 189 : 270, 195, 40, 20);

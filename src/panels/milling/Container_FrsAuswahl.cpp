@@ -145,7 +145,6 @@ void Container_FrsAuswahl::Event_Opening()
 {
     mListWkzBereich->horizontalScrollBar()->setValue(3);
     ContainerSchriftSetzen(this);
-    FrsSchriftPixel(this);
 }
 
 void Container_FrsAuswahl::ZeilenSetzen(int32_t n)
