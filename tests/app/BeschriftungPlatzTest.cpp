@@ -9,6 +9,8 @@
 #include "help/MsgHelp.h"
 #include "import/MsgAltWkz.h"
 #include "machine/MaschZustand.h"
+#include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassMotor.h"
 #include "support/NorluFenster.h"
 
 #include <QAbstractButton>
@@ -265,8 +267,11 @@ TEST(BeschriftungPlatz, EveryCaptionFitsItsControlOnEveryPageInBothLanguages)
         NorluFenster::Vorgaben v;
         v.Sprache = sprache;
         NorluFenster f(v);
-        // The milling page opens with a controller or the simulation.
+        // The milling page opens with a controller or the simulation; its
+        // spindle lines want a spindle with a top speed.
         Simulation = true;
+        ASSERT_TRUE(AktMasch && AktMasch->CMotFrs);
+        AktMasch->CMotFrs->DrehzMaxUpm = 24000;
         Rundgang r(f, pruefer, sprache == 0 ? "De" : "En");
         ASSERT_NE(Hauptseiten(), nullptr);
         const struct

@@ -102,7 +102,7 @@ Container_Gitarrenhals::Container_Gitarrenhals(QWidget *parent) : QWidget(parent
     for (int32_t i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(i == 0 ? "Parallel" : "Beliebig", gh);
         ControlBenennen(o, "OptParallel", i);
-        Platz(this, o, 414, 185 + 20 * i, 67, 20);
+        Platz(this, o, 414, 185 + 20 * i, 73, 20); // "Arbitrary" needs 6 more than the form's 67
         o->setChecked(i == 0);
         o->installEventFilter(this);
         connect(o, &QRadioButton::toggled, this, [this, i](bool an) {

@@ -233,6 +233,9 @@ void Container_WkzDaten::FormLinks()
 
 void Container_WkzDaten::Event_Opening()
 {
+    // Multi-line boxes: the captions set at run time hold no line break and wrap.
+    for (int32_t i : {0, 1, 2, 3, 4, 6, 7, 10, 11})
+        LabCap[size_t(i)]->setWordWrap(true);
     ContainerSchriftSetzen(this);
     QFont std(StdSchrift);
     std.setPixelSize(StdSchriftGroesse);
