@@ -5,6 +5,7 @@
 
 #include "app/Container_Menu.h"
 #include "app/PageMenu.h"
+#include "common/ClassCanvas.h"
 #include "common/ControlName.h"
 #include "help/MsgHelp.h"
 #include "import/MsgAltWkz.h"
@@ -87,6 +88,8 @@ public:
                 Gruppe(seite, g);
             else if (auto *h = qobject_cast<QHeaderView *>(w))
                 Kopf(seite, h);
+            else if (auto *c = qobject_cast<ClassCanvas *>(w))
+                Bild(seite, c);
         }
     }
 
@@ -176,6 +179,17 @@ private:
         const QRect titel = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         if (titel.right() >= g->width() || titel.left() < 0)
             Melden(seite, g, text, titel.width(), g->width() - std::max(0, titel.left()));
+    }
+
+    // A custom control draws its caption or icon into a picture of its canvas's
+    // size; a picture of another size is cut or shows beside its frame.
+    void Bild(const QString &seite, const ClassCanvas *c)
+    {
+        const std::shared_ptr<QImage> &b = c->Backdrop();
+        if (!b || b->isNull() || b->size() == c->size())
+            return;
+        const QString was = QString("picture %1 x %2").arg(b->width()).arg(b->height());
+        Melden(seite, c, was, b->width(), c->width());
     }
 
     void Kopf(const QString &seite, const QHeaderView *h)

@@ -80,11 +80,16 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     const auto inGrp = [](QWidget *w, int32_t x, int32_t y, int32_t b, int32_t h) {
         w->setGeometry(x, y - w->parentWidget()->y(), b, h);
     };
-    const auto knopf = [this](QWidget *eltern, const char *name, std::unique_ptr<ClassStdButton> &b, int32_t stil,
-                              std::function<void()> aktion) {
+    // Placed before the button is made: it draws at the canvas's size of then.
+    const auto knopf = [this, inGrp](QWidget *eltern, const char *name, QRect ort, std::unique_ptr<ClassStdButton> &b,
+                                     int32_t stil, std::function<void()> aktion) {
         auto *c = new ClassCanvas(eltern);
         ControlBenennen(c, name);
         c->setFocusPolicy(Qt::NoFocus);
+        if (eltern == this)
+            c->setGeometry(ort);
+        else
+            inGrp(c, ort.x(), ort.y(), ort.width(), ort.height());
         b = std::make_unique<ClassStdButton>(c, this);
         b->SetMenuStyle(stil);
         StdButtonVerbinden(*b, std::move(aktion));
@@ -150,8 +155,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     mGrpPerfor = gruppe("GrpPerfor", "Perforation", 135, 92);
     lab(mGrpPerfor, 10, "Tiefe", 70, 145, 45);
     lab(mGrpPerfor, 11, "Breite", 70, 184, 45);
-    mCButPerfBreite = knopf(mGrpPerfor, "CButPerfBreite", ButPerfBreite, 1, [this] { CButPerfBreite_MouseUp(); });
-    inGrp(mCButPerfBreite, 60, 201, 53, 20);
+    mCButPerfBreite = knopf(mGrpPerfor, "CButPerfBreite", QRect(60, 201, 53, 20), ButPerfBreite, 1,
+                            [this] { CButPerfBreite_MouseUp(); });
     kontur(mGrpPerfor, 3, 5, 155);
     kontur(mGrpPerfor, 8, 5, 190);
     mTextPerforTiefe = feld(mGrpPerfor, "TextPerforTiefe");
@@ -169,8 +174,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         return true;
     };
     mCanvEckeAbrunden->MouseUp = [this](int32_t, int32_t) { CanvEckeAbrunden_MouseUp(); };
-    mCButEckeInnen = knopf(mGrpEcken, "CButEckeInnen", ButEckeInnen, 1, [this] { CButEckeInnen_MouseUp(); });
-    inGrp(mCButEckeInnen, 45, 287, 72, 20);
+    mCButEckeInnen = knopf(mGrpEcken, "CButEckeInnen", QRect(45, 287, 72, 20), ButEckeInnen, 1,
+                           [this] { CButEckeInnen_MouseUp(); });
     kontur(mGrpEcken, 0, 5, 246);
     kontur(mGrpEcken, 1, 5, 281);
 
@@ -179,20 +184,17 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     inGrp(mTextMaxLaenge, 77, 336, 40, 22);
     lab(mGrpLinTeilen, 12, "Max. Länge", 6, 336, 69);
     mCButLinienTeilen =
-        knopf(mGrpLinTeilen, "CButLinienTeilen", ButLinienTeilen, 1, [this] { CButLinienTeilen_MouseUp(); });
-    inGrp(mCButLinienTeilen, 10, 361, 105, 20);
+        knopf(mGrpLinTeilen, "CButLinienTeilen", QRect(10, 361, 105, 20), ButLinienTeilen, 1,
+              [this] { CButLinienTeilen_MouseUp(); });
 
-    mCButKopieren = knopf(this, "CButKopieren", ButKopieren, 2, [this] { CButKopieren_MouseUp(); });
-    mCButKopieren->setGeometry(3, 395, 117, 20);
-    mCButAendern = knopf(this, "CButAendern", ButAendern, 0, [this] { CButAendern_MouseUp(); });
-    mCButAendern->setGeometry(3, 420, 117, 20);
+    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2, [this] { CButKopieren_MouseUp(); });
+    mCButAendern = knopf(this, "CButAendern", QRect(3, 420, 117, 20), ButAendern, 0, [this] { CButAendern_MouseUp(); });
     // The change button waits for a change to offer.
     ButAendern->SetEnabled(false);
-    mCButGruppeWahl = knopf(this, "CButGruppeWahl", ButGruppeWahl, 1, [] {
+    mCButGruppeWahl = knopf(this, "CButGruppeWahl", QRect(1, 0, 124, 20), ButGruppeWahl, 1, [] {
         if (ContBearb)
             ContBearb->GruppeWahl();
     });
-    mCButGruppeWahl->setGeometry(1, 0, 124, 20);
 
     setTabOrder(mTextPerforTiefe, mTextEckeAbrunden);
     setTabOrder(mTextEckeAbrunden, mTextMaxLaenge);
