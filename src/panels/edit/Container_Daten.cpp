@@ -109,11 +109,16 @@ Container_Daten::Container_Daten(QWidget *parent) : QWidget(parent)
         StdButtonVerbinden(*b, aktion);
         return c;
     };
-    mCButWkzAuswahl = knopf(mGrpDat, "CButWkzAuswahl", QRect(45, 46, 74, 20), ButWkzAuswahl, 2, [this] { CButWkzAuswahl_MouseUp(); });
-    mCButNachBearb = knopf(mGrpDat, "CButNachBearb", QRect(26, 327, 95, 20), ButNachBearb, 1, [this] { CButNachBearb_MouseUp(); });
-    mCButVorschub = knopf(mGrpDat, "CButVorschub", QRect(46, 235, 70, 20), ButVorschub, 1, [this] { CButVorschub_MouseUp(); });
-    mCButGanzSchlichtXY = knopf(mGrpDat, "CButGanzSchlichtXY", QRect(26, 366, 95, 20), ButGanzSchlichtXY, 1, [this] { CButGanzSchlichtXY_MouseUp(); });
-    mCButTascheAuswahl = knopf(mGrpDat, "CButTascheAuswahl", QRect(46, 260, 70, 30), ButTascheAuswahl, 1, [this] { CButTascheAuswahl_MouseUp(); });
+    mCButWkzAuswahl = knopf(mGrpDat, "CButWkzAuswahl", QRect(45, 46, 74, 20), ButWkzAuswahl, 2,
+                            [this] { CButWkzAuswahl_MouseUp(); });
+    mCButNachBearb = knopf(mGrpDat, "CButNachBearb", QRect(26, 327, 95, 20), ButNachBearb, 1,
+                           [this] { CButNachBearb_MouseUp(); });
+    mCButVorschub = knopf(mGrpDat, "CButVorschub", QRect(46, 235, 70, 20), ButVorschub, 1,
+                          [this] { CButVorschub_MouseUp(); });
+    mCButGanzSchlichtXY = knopf(mGrpDat, "CButGanzSchlichtXY", QRect(26, 366, 95, 20), ButGanzSchlichtXY, 1,
+                                [this] { CButGanzSchlichtXY_MouseUp(); });
+    mCButTascheAuswahl = knopf(mGrpDat, "CButTascheAuswahl", QRect(46, 260, 70, 30), ButTascheAuswahl, 1,
+                               [this] { CButTascheAuswahl_MouseUp(); });
 
     // Row icons: pictures only; a click on them does nothing.
     for (int32_t i = 0; i < 8; ++i) {
@@ -125,7 +130,8 @@ Container_Daten::Container_Daten(QWidget *parent) : QWidget(parent)
         IcoDaten[static_cast<size_t>(i)] = std::make_unique<ClassStdIcon>(c, this, 35 + i, -1);
     }
 
-    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2, [this] { CButKopieren_MouseUp(); });
+    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2,
+                          [this] { CButKopieren_MouseUp(); });
     mCButAendern = knopf(this, "CButAendern", QRect(3, 420, 117, 20), ButAendern, 0, [this] { CButAendern_MouseUp(); });
     // The change button waits for a change to offer.
     ButAendern->SetEnabled(false);

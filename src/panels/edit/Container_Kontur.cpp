@@ -187,7 +187,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         knopf(mGrpLinTeilen, "CButLinienTeilen", QRect(10, 361, 105, 20), ButLinienTeilen, 1,
               [this] { CButLinienTeilen_MouseUp(); });
 
-    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2, [this] { CButKopieren_MouseUp(); });
+    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2,
+                          [this] { CButKopieren_MouseUp(); });
     mCButAendern = knopf(this, "CButAendern", QRect(3, 420, 117, 20), ButAendern, 0, [this] { CButAendern_MouseUp(); });
     // The change button waits for a change to offer.
     ButAendern->SetEnabled(false);
