@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 enum class Art { Andere, Textfeld, Label, Gruppe, Liste, CheckBox, Canvas, Slider };
@@ -38,17 +41,11 @@ Art ArtVon(const QWidget *w)
     return Art::Andere;
 }
 
-double PunktGroesse(const QWidget *w)
-{
-    const QFont &f = w->font();
-    return f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
-}
-
-void Schrift(QWidget *w, const QString &name, double punkte)
+void Schrift(QWidget *w, const QString &name, double pixel)
 {
     QFont f = w->font();
     f.setFamily(name);
-    f.setPointSizeF(punkte);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
     w->setFont(f);
 }
 
@@ -79,7 +76,7 @@ void ControlSchriftSetzen(QWidget *c)
 {
     if (!c)
         return;
-    const double groesse = PunktGroesse(c);
+    const double groesse = DesignGroesse(c);
     switch (ArtVon(c)) {
     case Art::Textfeld:
         if (groesse < 16)
@@ -115,6 +112,21 @@ void ControlSchriftSetzen(QWidget *c)
     case Art::Andere:
         break;
     }
+}
+
+double DesignGroesse(const QWidget *c)
+{
+    const QFont &f = c->font();
+    if (f.pixelSize() > 0)
+        return f.pixelSize();
+    return f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pixelSize();
+}
+
+void SchriftPixel(QWidget *c, int32_t pixel)
+{
+    QFont f = c->font();
+    f.setPixelSize(std::max<int32_t>(1, pixel));
+    c->setFont(f);
 }
 
 void ContainerSchriftSetzen(QWidget *panel)

@@ -42,8 +42,7 @@ MsgAltWkz::MsgAltWkz(QWidget *eltern)
                               SprachText("Alternative Wkz. :", "Alternative tool :")};
     for (int k = 0; k < 2; ++k) {
         auto *l = new QLabel(texte[k], this);
-        // Two lines high: the stand-in for Consolas sets wider, so the captions wrap.
-        l->setGeometry(20, tops[k], 139, 40);
+        l->setGeometry(20, tops[k], 139, 23);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont f("Consolas");

@@ -5,7 +5,9 @@
 void SchriftenErsetzen()
 {
     QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Consolas", "Liberation Mono");
+    // Nearest free font in advance width (0.546 em against 0.550 em), so the
+    // fixed-pitch texts fit the boxes made for them.
+    QFont::insertSubstitution("Consolas", "Anonymous Pro");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }

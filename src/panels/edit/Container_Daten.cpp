@@ -94,28 +94,31 @@ Container_Daten::Container_Daten(QWidget *parent) : QWidget(parent)
     mChkIstKeineInsel->installEventFilter(this);
     connect(mChkIstKeineInsel, &QCheckBox::toggled, this, [this] { ChkIstKeineInsel_ValueChanged(); });
 
-    auto knopf = [this](QWidget *eltern, const char *name, std::unique_ptr<ClassStdButton> &b, int32_t stil,
-                        auto aktion) {
+    // Placed before the button is made: it draws at the canvas's size of then.
+    auto knopf = [this, inGrp](QWidget *eltern, const char *name, QRect ort, std::unique_ptr<ClassStdButton> &b,
+                               int32_t stil, auto aktion) {
         auto *c = new ClassCanvas(eltern);
         ControlBenennen(c, name);
         c->setFocusPolicy(Qt::NoFocus);
+        if (eltern == this)
+            c->setGeometry(ort);
+        else
+            inGrp(c, ort.x(), ort.y(), ort.width(), ort.height());
         b = std::make_unique<ClassStdButton>(c, this);
         b->SetMenuStyle(stil);
         StdButtonVerbinden(*b, aktion);
         return c;
     };
-    mCButWkzAuswahl = knopf(mGrpDat, "CButWkzAuswahl", ButWkzAuswahl, 2, [this] { CButWkzAuswahl_MouseUp(); });
-    inGrp(mCButWkzAuswahl, 45, 46, 74, 20);
-    mCButNachBearb = knopf(mGrpDat, "CButNachBearb", ButNachBearb, 1, [this] { CButNachBearb_MouseUp(); });
-    inGrp(mCButNachBearb, 26, 327, 95, 20);
-    mCButVorschub = knopf(mGrpDat, "CButVorschub", ButVorschub, 1, [this] { CButVorschub_MouseUp(); });
-    inGrp(mCButVorschub, 46, 235, 70, 20);
-    mCButGanzSchlichtXY =
-        knopf(mGrpDat, "CButGanzSchlichtXY", ButGanzSchlichtXY, 1, [this] { CButGanzSchlichtXY_MouseUp(); });
-    inGrp(mCButGanzSchlichtXY, 26, 366, 95, 20);
-    mCButTascheAuswahl =
-        knopf(mGrpDat, "CButTascheAuswahl", ButTascheAuswahl, 1, [this] { CButTascheAuswahl_MouseUp(); });
-    inGrp(mCButTascheAuswahl, 46, 260, 70, 30);
+    mCButWkzAuswahl = knopf(mGrpDat, "CButWkzAuswahl", QRect(45, 46, 74, 20), ButWkzAuswahl, 2,
+                            [this] { CButWkzAuswahl_MouseUp(); });
+    mCButNachBearb = knopf(mGrpDat, "CButNachBearb", QRect(26, 327, 95, 20), ButNachBearb, 1,
+                           [this] { CButNachBearb_MouseUp(); });
+    mCButVorschub = knopf(mGrpDat, "CButVorschub", QRect(46, 235, 70, 20), ButVorschub, 1,
+                          [this] { CButVorschub_MouseUp(); });
+    mCButGanzSchlichtXY = knopf(mGrpDat, "CButGanzSchlichtXY", QRect(26, 366, 95, 20), ButGanzSchlichtXY, 1,
+                                [this] { CButGanzSchlichtXY_MouseUp(); });
+    mCButTascheAuswahl = knopf(mGrpDat, "CButTascheAuswahl", QRect(46, 260, 70, 30), ButTascheAuswahl, 1,
+                               [this] { CButTascheAuswahl_MouseUp(); });
 
     // Row icons: pictures only; a click on them does nothing.
     for (int32_t i = 0; i < 8; ++i) {
@@ -127,17 +130,15 @@ Container_Daten::Container_Daten(QWidget *parent) : QWidget(parent)
         IcoDaten[static_cast<size_t>(i)] = std::make_unique<ClassStdIcon>(c, this, 35 + i, -1);
     }
 
-    mCButKopieren = knopf(this, "CButKopieren", ButKopieren, 2, [this] { CButKopieren_MouseUp(); });
-    mCButKopieren->setGeometry(3, 395, 117, 20);
-    mCButAendern = knopf(this, "CButAendern", ButAendern, 0, [this] { CButAendern_MouseUp(); });
-    mCButAendern->setGeometry(3, 420, 117, 20);
+    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2,
+                          [this] { CButKopieren_MouseUp(); });
+    mCButAendern = knopf(this, "CButAendern", QRect(3, 420, 117, 20), ButAendern, 0, [this] { CButAendern_MouseUp(); });
     // The change button waits for a change to offer.
     ButAendern->SetEnabled(false);
-    mCButGruppeWahl = knopf(this, "CButGruppeWahl", ButGruppeWahl, 1, [] {
+    mCButGruppeWahl = knopf(this, "CButGruppeWahl", QRect(1, 0, 124, 20), ButGruppeWahl, 1, [] {
         if (ContBearb)
             ContBearb->GruppeWahl();
     });
-    mCButGruppeWahl->setGeometry(1, 0, 124, 20);
 
     ContainerSchriftSetzen(this);
 }

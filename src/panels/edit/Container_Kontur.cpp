@@ -80,11 +80,16 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     const auto inGrp = [](QWidget *w, int32_t x, int32_t y, int32_t b, int32_t h) {
         w->setGeometry(x, y - w->parentWidget()->y(), b, h);
     };
-    const auto knopf = [this](QWidget *eltern, const char *name, std::unique_ptr<ClassStdButton> &b, int32_t stil,
-                              std::function<void()> aktion) {
+    // Placed before the button is made: it draws at the canvas's size of then.
+    const auto knopf = [this, inGrp](QWidget *eltern, const char *name, QRect ort, std::unique_ptr<ClassStdButton> &b,
+                                     int32_t stil, std::function<void()> aktion) {
         auto *c = new ClassCanvas(eltern);
         ControlBenennen(c, name);
         c->setFocusPolicy(Qt::NoFocus);
+        if (eltern == this)
+            c->setGeometry(ort);
+        else
+            inGrp(c, ort.x(), ort.y(), ort.width(), ort.height());
         b = std::make_unique<ClassStdButton>(c, this);
         b->SetMenuStyle(stil);
         StdButtonVerbinden(*b, std::move(aktion));
@@ -97,11 +102,13 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         t->installEventFilter(this);
         return t;
     };
-    const auto icon = [this](QWidget *eltern, const char *name, int32_t i, int32_t bild,
-                             std::unique_ptr<ClassStdIcon> &ico, std::function<void()> aktion) {
+    // Placed before the icon is made: the icon takes its sheet from the canvas's width.
+    const auto icon = [this, inGrp](QWidget *eltern, const char *name, int32_t i, int32_t bild, QPoint ort,
+                                    std::unique_ptr<ClassStdIcon> &ico, std::function<void()> aktion) {
         auto *c = new ClassCanvas(eltern);
         ControlBenennen(c, name, i);
         c->setFocusPolicy(Qt::NoFocus);
+        inGrp(c, ort.x(), ort.y(), 32, 28);
         ico = std::make_unique<ClassStdIcon>(c, this, bild, -1);
         ClassStdIcon *p = ico.get();
         c->MouseEnter = [p] { p->SetMouseOver(true); };
@@ -114,9 +121,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         return c;
     };
     const auto kontur = [&](QWidget *eltern, int32_t i, int32_t x, int32_t y) {
-        auto *c = icon(eltern, "CIcoKontur", i, KonturIcon[i], IcoKontur[static_cast<size_t>(i)],
+        auto *c = icon(eltern, "CIcoKontur", i, KonturIcon[i], QPoint(x, y), IcoKontur[static_cast<size_t>(i)],
                        [this, i] { CIcoKontur_MouseUp(i); });
-        inGrp(c, x, y, 32, 28);
         mCIcoKontur[static_cast<size_t>(i)] = c;
     };
     const auto lab = [&](QWidget *eltern, int32_t i, const char *text, int32_t x, int32_t y, int32_t b) {
@@ -141,17 +147,16 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     };
     mCanvBuendigWkz->MouseUp = [this](int32_t, int32_t) { CanvBuendigWkz_MouseUp(); };
     for (int32_t b : {1, 0}) {
-        auto *c = icon(mGrpBuendig, "CIcoBuendig", b, b + 8, IcoBuendig[static_cast<size_t>(b)],
-                       [this, b] { CIcoBuendig_MouseUp(b); });
-        inGrp(c, b == 0 ? 5 : 45, 98, 32, 28);
+        auto *c = icon(mGrpBuendig, "CIcoBuendig", b, b + 8, QPoint(b == 0 ? 5 : 45, 98),
+                       IcoBuendig[static_cast<size_t>(b)], [this, b] { CIcoBuendig_MouseUp(b); });
         mCIcoBuendig[static_cast<size_t>(b)] = c;
     }
 
     mGrpPerfor = gruppe("GrpPerfor", "Perforation", 135, 92);
     lab(mGrpPerfor, 10, "Tiefe", 70, 145, 45);
     lab(mGrpPerfor, 11, "Breite", 70, 184, 45);
-    mCButPerfBreite = knopf(mGrpPerfor, "CButPerfBreite", ButPerfBreite, 1, [this] { CButPerfBreite_MouseUp(); });
-    inGrp(mCButPerfBreite, 60, 201, 53, 20);
+    mCButPerfBreite = knopf(mGrpPerfor, "CButPerfBreite", QRect(60, 201, 53, 20), ButPerfBreite, 1,
+                            [this] { CButPerfBreite_MouseUp(); });
     kontur(mGrpPerfor, 3, 5, 155);
     kontur(mGrpPerfor, 8, 5, 190);
     mTextPerforTiefe = feld(mGrpPerfor, "TextPerforTiefe");
@@ -169,8 +174,8 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
         return true;
     };
     mCanvEckeAbrunden->MouseUp = [this](int32_t, int32_t) { CanvEckeAbrunden_MouseUp(); };
-    mCButEckeInnen = knopf(mGrpEcken, "CButEckeInnen", ButEckeInnen, 1, [this] { CButEckeInnen_MouseUp(); });
-    inGrp(mCButEckeInnen, 45, 287, 72, 20);
+    mCButEckeInnen = knopf(mGrpEcken, "CButEckeInnen", QRect(45, 287, 72, 20), ButEckeInnen, 1,
+                           [this] { CButEckeInnen_MouseUp(); });
     kontur(mGrpEcken, 0, 5, 246);
     kontur(mGrpEcken, 1, 5, 281);
 
@@ -179,20 +184,18 @@ Container_Kontur::Container_Kontur(QWidget *parent) : QWidget(parent)
     inGrp(mTextMaxLaenge, 77, 336, 40, 22);
     lab(mGrpLinTeilen, 12, "Max. Länge", 6, 336, 69);
     mCButLinienTeilen =
-        knopf(mGrpLinTeilen, "CButLinienTeilen", ButLinienTeilen, 1, [this] { CButLinienTeilen_MouseUp(); });
-    inGrp(mCButLinienTeilen, 10, 361, 105, 20);
+        knopf(mGrpLinTeilen, "CButLinienTeilen", QRect(10, 361, 105, 20), ButLinienTeilen, 1,
+              [this] { CButLinienTeilen_MouseUp(); });
 
-    mCButKopieren = knopf(this, "CButKopieren", ButKopieren, 2, [this] { CButKopieren_MouseUp(); });
-    mCButKopieren->setGeometry(3, 395, 117, 20);
-    mCButAendern = knopf(this, "CButAendern", ButAendern, 0, [this] { CButAendern_MouseUp(); });
-    mCButAendern->setGeometry(3, 420, 117, 20);
+    mCButKopieren = knopf(this, "CButKopieren", QRect(3, 395, 117, 20), ButKopieren, 2,
+                          [this] { CButKopieren_MouseUp(); });
+    mCButAendern = knopf(this, "CButAendern", QRect(3, 420, 117, 20), ButAendern, 0, [this] { CButAendern_MouseUp(); });
     // The change button waits for a change to offer.
     ButAendern->SetEnabled(false);
-    mCButGruppeWahl = knopf(this, "CButGruppeWahl", ButGruppeWahl, 1, [] {
+    mCButGruppeWahl = knopf(this, "CButGruppeWahl", QRect(1, 0, 124, 20), ButGruppeWahl, 1, [] {
         if (ContBearb)
             ContBearb->GruppeWahl();
     });
-    mCButGruppeWahl->setGeometry(1, 0, 124, 20);
 
     setTabOrder(mTextPerforTiefe, mTextEckeAbrunden);
     setTabOrder(mTextEckeAbrunden, mTextMaxLaenge);

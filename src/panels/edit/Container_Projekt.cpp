@@ -53,10 +53,13 @@ Container_Projekt::Container_Projekt(QWidget *parent) : QWidget(parent)
         mLab[static_cast<size_t>(i)] = l;
         return l;
     };
-    auto knopf = [this](QWidget *eltern, const char *name, std::unique_ptr<ClassStdButton> &b, auto aktion) {
+    // Placed before the button is made: it draws at the canvas's size of then.
+    auto knopf = [this, platz](QWidget *eltern, const char *name, std::unique_ptr<ClassStdButton> &b, auto aktion,
+                               QPoint ursprung, QRect ort) {
         auto *c = new ClassCanvas(eltern);
         ControlBenennen(c, name);
         c->setFocusPolicy(Qt::NoFocus);
+        platz(c, ursprung, ort.x(), ort.y(), ort.width(), ort.height());
         b = std::make_unique<ClassStdButton>(c, this);
         b->SetMenuStyle(1);
         StdButtonVerbinden(*b, aktion);
@@ -75,8 +78,8 @@ Container_Projekt::Container_Projekt(QWidget *parent) : QWidget(parent)
     platz(label(mGrpPrj[0], 9, "X"), g0, 5, 16, 43, 20);
     platz(label(mGrpPrj[0], 8, "Y"), g0, 5, 41, 43, 20);
     platz(label(mGrpPrj[0], 3, "Höhe"), g0, 5, 66, 43, 20);
-    mCButDrehen = knopf(mGrpPrj[0], "CButDrehen", ButDrehen, [this] { CButDrehen_MouseUp(); });
-    platz(mCButDrehen, g0, 5, 91, 113, 22);
+    mCButDrehen = knopf(mGrpPrj[0], "CButDrehen", ButDrehen, [this] { CButDrehen_MouseUp(); },
+                  g0, QRect(5, 91, 113, 22));
 
     // Border group
     const QPoint g1(0, 125);
@@ -98,10 +101,10 @@ Container_Projekt::Container_Projekt(QWidget *parent) : QWidget(parent)
     platz(label(mGrpPrj[1], 5, "Unten"), g1, 5, 166, 43, 20);
     platz(label(mGrpPrj[1], 6, "Rechts"), g1, 5, 191, 43, 20);
     platz(label(mGrpPrj[1], 7, "Oben"), g1, 5, 216, 43, 20);
-    mCButZentrieren = knopf(mGrpPrj[1], "CButZentrieren", ButZentrieren, [this] { CButZentrieren_MouseUp(); });
-    platz(mCButZentrieren, g1, 5, 241, 113, 22);
-    mCButRandTyp = knopf(mGrpPrj[1], "CButRandTyp", ButRandTyp, [this] { CButRandTyp_MouseUp(); });
-    platz(mCButRandTyp, g1, 5, 266, 113, 22);
+    mCButZentrieren = knopf(mGrpPrj[1], "CButZentrieren", ButZentrieren, [this] { CButZentrieren_MouseUp(); },
+                  g1, QRect(5, 241, 113, 22));
+    mCButRandTyp = knopf(mGrpPrj[1], "CButRandTyp", ButRandTyp, [this] { CButRandTyp_MouseUp(); },
+                  g1, QRect(5, 266, 113, 22));
 
     // Zero-point group
     const QPoint g2(0, 300);
@@ -128,8 +131,8 @@ Container_Projekt::Container_Projekt(QWidget *parent) : QWidget(parent)
     platz(mLabFang, canv, 17, 432, 36, 35);
     mLabFang->setWordWrap(true);
     mLabFang->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mCButNullpMatNutz = knopf(mGrpPrj[2], "CButNullpMatNutz", ButNullpMatNutz, [this] { CButNullpMatNutz_MouseUp(); });
-    platz(mCButNullpMatNutz, g2, 8, 320, 110, 20);
+    mCButNullpMatNutz = knopf(mGrpPrj[2], "CButNullpMatNutz", ButNullpMatNutz, [this] { CButNullpMatNutz_MouseUp(); },
+                  g2, QRect(8, 320, 110, 20));
 
     ContainerSchriftSetzen(this);
 }

@@ -102,7 +102,7 @@ Container_Gitarrenhals::Container_Gitarrenhals(QWidget *parent) : QWidget(parent
     for (int32_t i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(i == 0 ? "Parallel" : "Beliebig", gh);
         ControlBenennen(o, "OptParallel", i);
-        Platz(this, o, 414, 185 + 20 * i, 67, 20);
+        Platz(this, o, 414, 185 + 20 * i, 73, 20); // "Arbitrary" needs 6 more than the form's 67
         o->setChecked(i == 0);
         o->installEventFilter(this);
         connect(o, &QRadioButton::toggled, this, [this, i](bool an) {
@@ -112,9 +112,7 @@ Container_Gitarrenhals::Container_Gitarrenhals(QWidget *parent) : QWidget(parent
         mOptParallel[size_t(i)] = o;
     }
     QLabel *titel = mLabCap[0] = label("LabCap", 0, gh, "Gitarrenhals", 15, 8, 122, 20);
-    QFont f = titel->font();
-    f.setPointSize(16);
-    titel->setFont(f);
+    SchriftPixel(titel, 16);
     for (int32_t i = 0; i < 2; ++i) {
         QLabel *h = mLabKonturHoehe[size_t(i)] = label("LabKonturHoehe", i, gh, "0.0", i == 0 ? 190 : 270, 93, 40, 20);
         QLabel *b = mLabKonturBreite[size_t(i)] = label("LabKonturBreite", i, gh, "0.0", i == 0 ? 189 : 270, 195, 40, 20);

@@ -121,7 +121,7 @@ Container_Mensur::Container_Mensur(QWidget *parent) : QWidget(parent)
     lab(mLabCap, "LabCap", 11, raster, "Raster", 20, 85, 90, 20, true);
     lab(mLabCap, "LabCap", 10, raster, "Werkzeug", 20, 50, 90, 20, true);
     QFont gross = font();
-    gross.setPointSize(18);
+    gross.setPixelSize(18);
     lab(mLabCap, "LabCap", 14, raster, "Raster", 20, 25, 75, 20, false)->setFont(gross);
 
     // The fret scale (page 0).

@@ -43,7 +43,7 @@ QLabel *Label(QWidget *eltern, const QString &text, const QRect &r, Qt::Alignmen
     l->setPalette(p);
     if (gross) {
         QFont f(QStringLiteral("Consolas"));
-        f.setPointSize(16);
+        f.setPixelSize(16);
         l->setFont(f);
     }
     return l;

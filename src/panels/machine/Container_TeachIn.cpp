@@ -38,7 +38,7 @@ QLabel *Label(QWidget *eltern, const QString &name, int32_t index, const QString
     l->setPalette(p);
     if (gross) {
         QFont f(QStringLiteral("Consolas"));
-        f.setPointSize(16);
+        f.setPixelSize(16);
         l->setFont(f);
     }
     return l;

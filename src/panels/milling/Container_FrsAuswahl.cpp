@@ -107,7 +107,8 @@ Container_FrsAuswahl::Container_FrsAuswahl(QWidget *parent) : QWidget(parent)
     ControlBenennen(mGrpWahlPfad, "GrpWahlPfad");
     mGrpWahlPfad->setGeometry(s(0, 325, 125, 110));
     const std::array<const char *, 3> stufen{"Ab Tasche", "Ab Vorfräsen", "Ab Fertigfräsen"};
-    const std::array<QRect, 3> lage{s(10, 370, 97, 20), s(10, 390, 97, 20), s(10, 410, 105, 20)};
+    // Wider and further left than the form: the English captions need the room.
+    const std::array<QRect, 3> lage{s(4, 370, 120, 20), s(4, 390, 108, 20), s(4, 410, 105, 20)};
     for (int32_t k = 0; k < 3; ++k) {
         auto *o = new QRadioButton(QString::fromUtf8(stufen[static_cast<size_t>(k)]), seite0);
         ControlBenennen(o, "OptAbFrsAbschnitt", k);
@@ -145,7 +146,6 @@ void Container_FrsAuswahl::Event_Opening()
 {
     mListWkzBereich->horizontalScrollBar()->setValue(3);
     ContainerSchriftSetzen(this);
-    FrsSchriftPixel(this);
 }
 
 void Container_FrsAuswahl::ZeilenSetzen(int32_t n)

@@ -151,7 +151,6 @@ void Container_FrsMenu::Event_Opening()
 {
     FrsMenuEnable(false);
     ContainerSchriftSetzen(this);
-    FrsSchriftPixel(this);
 }
 
 void Container_FrsMenu::SpracheEinstellen()

@@ -79,7 +79,6 @@ QLabel *Container_FrsNullp::LabTeachMatPos(int32_t i) const
 void Container_FrsNullp::Event_Opening()
 {
     ContainerSchriftSetzen(this);
-    FrsSchriftPixel(this);
 }
 
 void Container_FrsNullp::SpracheEinstellen()

@@ -97,7 +97,6 @@ QLabel *Container_FrsPosit::LabNutzPfad(int32_t i) const
 void Container_FrsPosit::Event_Opening()
 {
     ContainerSchriftSetzen(this);
-    FrsSchriftPixel(this);
 }
 
 void Container_FrsPosit::SpracheEinstellen()

@@ -47,7 +47,7 @@ Container_FrsWkz::Container_FrsWkz(QWidget *parent) : QWidget(parent)
     mTextWkzKor->setAlignment(rechts);
     mTextWkzKor->setReadOnly(true);
     mTextWkzKor->setContextMenuPolicy(Qt::PreventContextMenu);
-    SchriftGroesse(mTextWkzKor, 16);
+    SchriftPixel(mTextWkzKor, 16);
     FeldHintergrund(mTextWkzKor, 0xFFFFFF);
     mTextWkzKor->installEventFilter(this);
     mCButWkzKorEingabe = FrsKnopf(this, "CButWkzKorEingabe", {19, 305, 65, 22}, ButWkzKorEingabe,
@@ -95,7 +95,6 @@ QLabel *Container_FrsWkz::LabWkzName(int32_t i) const
 void Container_FrsWkz::Event_Opening()
 {
     ContainerSchriftSetzen(this);
-    FrsSchriftPixel(this);
 }
 
 void Container_FrsWkz::DatenAnzeigen()

@@ -3,8 +3,8 @@
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/ControlName.h"
+#include "common/ControlSchrift.h"
 
-#include <QEvent>
 #include <QLabel>
 
 QLabel *FrsLabel(QWidget *eltern, const QString &name, int32_t index, const QString &text, QRect r,
@@ -18,7 +18,7 @@ QLabel *FrsLabel(QWidget *eltern, const QString &name, int32_t index, const QStr
     l->setGeometry(r);
     l->setAlignment(ausr);
     if (groesse > 0)
-        SchriftGroesse(l, groesse);
+        SchriftPixel(l, groesse);
     return l;
 }
 
@@ -39,52 +39,6 @@ ClassCanvas *FrsKnopf(QWidget *eltern, const QString &name, QRect r, std::unique
     if (aktion)
         StdButtonVerbinden(*knopf, std::move(aktion));
     return c;
-}
-
-void SchriftGroesse(QWidget *w, int32_t punkte)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    w->setFont(f);
-    if (punkte >= 16)
-        w->setProperty("FrsPixel", punkte);
-}
-
-namespace {
-
-void PixelAnwenden(QWidget *panel)
-{
-    for (QWidget *w : panel->findChildren<QWidget *>()) {
-        const int px = w->property("FrsPixel").toInt();
-        if (px <= 0)
-            continue;
-        QFont f = w->font();
-        f.setFamily(QStringLiteral("Consolas"));
-        f.setPixelSize(px);
-        w->setFont(f);
-    }
-}
-
-// The main window's start-up sets every control's font once more; the
-// pixel sizes are laid on again whenever the panel shows.
-class PixelSchrift : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show)
-            PixelAnwenden(static_cast<QWidget *>(o));
-        return false;
-    }
-};
-
-} // namespace
-
-void FrsSchriftPixel(QWidget *panel)
-{
-    PixelAnwenden(panel);
-    panel->installEventFilter(new PixelSchrift(panel));
 }
 
 void KnopfZeigen(ClassStdButton &knopf, bool an)

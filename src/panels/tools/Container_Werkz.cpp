@@ -198,7 +198,9 @@ void Container_Werkz::Event_Opening()
     }
 
     ContainerSchriftSetzen(this);
-    Lab27->setFont(QFont(StdSchrift, StdSchriftGroesse));
+    QFont std(StdSchrift);
+    std.setPixelSize(StdSchriftGroesse);
+    Lab27->setFont(std);
     FarbNrTab1 = {0, 10, 11, 12, 13, 14, 15, 16, 17, 19, 18, 24, 23};
     FarbNrTab2 = {1, 2, 3, 4, 20, 21, 22, 5, 6, 7, 8, 9, 25};
     TimerListWkz->stop();

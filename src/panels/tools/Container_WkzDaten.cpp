@@ -233,9 +233,14 @@ void Container_WkzDaten::FormLinks()
 
 void Container_WkzDaten::Event_Opening()
 {
+    // Multi-line boxes: the captions set at run time hold no line break and wrap.
+    for (int32_t i : {0, 1, 2, 3, 4, 6, 7, 10, 11})
+        LabCap[size_t(i)]->setWordWrap(true);
     ContainerSchriftSetzen(this);
+    QFont std(StdSchrift);
+    std.setPixelSize(StdSchriftGroesse);
     for (int32_t i : {4, 20, 31, 32, 33})
-        Lab[size_t(i)]->setFont(QFont(StdSchrift, StdSchriftGroesse));
+        Lab[size_t(i)]->setFont(std);
     VorsZProzTab = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 180, 200};
 }
 
