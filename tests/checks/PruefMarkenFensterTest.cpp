@@ -83,4 +83,10 @@ TEST(PruefMarkenFenster, EachRunMarksTheFaultyFieldsAndClearsTheOthers)
         for (QLineEdit *t : fall.gelb)
             EXPECT_EQ(Hintergrund(t), normal) << t->objectName().toStdString();
     }
+    // For people to look at: the project tab with its height marked.
+    f.MenuKlicken(1);
+    prj.GroesseZ = 0;
+    prj.TesteProjekt();
+    EXPECT_EQ(Hintergrund(groesse[2]), gelb);
+    f.Bildschirmfoto("Pruefung_Projekthoehe");
 }
