@@ -136,9 +136,8 @@ void Container_Menu::SpezFktButAnzeigen(bool e)
     ClassStdButton &b = *ButMenu[6];
     const int32_t spf = AktPrj ? AktPrj->HatSpezFkt : 0;
     if (spf < 1 || spf > 3) {
-        // Without a special function the button offers the choice of one,
-        // once a project is open.
-        b.SetEnabled(e && AktPrj != nullptr && !PrjNameGewaehlt().isEmpty());
+        // Nothing to show; a special function is chosen on the group page.
+        b.SetEnabled(false);
         b.SetCaption(SprachText("Spezial", "Special"));
         if (AktPrj)
             UiRuf(MenuPanels.ButSpezWahlCaption, TxtSonderPfad.value(0));

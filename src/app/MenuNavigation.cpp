@@ -23,7 +23,6 @@
 #include "model/project/PrjPanels.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/files/Container_Datei.h"
-#include "panels/generators/SpezFkt.h"
 #include "storage/AllesSpeichern.h"
 #include "storage/PrjDatei.h"
 
@@ -210,10 +209,6 @@ void Container_Menu::SeiteVorbereiten(int32_t seite)
 
 void Container_Menu::CButMenu_MouseUp(int32_t i)
 {
-    if (i == 6 && AktPrj && AktPrj->HatSpezFkt == 0) {
-        SpezFktButtonGedrueckt();
-        return;
-    }
     SetIndexButMenu(i);
     AllesSpeichern(false);
 }

@@ -56,16 +56,17 @@ TEST(HauptMenu, EachButtonShowsItsPageAndMovesTheHighlight)
     EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), 0xDDDDDDu);
 }
 
-TEST(HauptMenu, SpecialButtonWithoutAGeneratorOffersTheChoiceAndItsPagesAreEmpty)
+TEST(HauptMenu, SpecialButtonIsOffWithoutASpecialFunctionAndItsPagesAreEmpty)
 {
     NorluFenster f;
-    // Without a special function the button opens the choice of one; dismissed,
-    // it leaves the page as it was.
-    ASSERT_TRUE(ContMenu->ButMenu[6]->Enabled());
+    // Without a special function there is no page to lead to; switching the
+    // whole menu on leaves the button off.
+    ASSERT_EQ(AktPrj->HatSpezFkt, 0);
+    ContMenu->SetHauptMenuEnable(true);
+    EXPECT_FALSE(ContMenu->ButMenu[6]->Enabled());
     EXPECT_EQ(ContMenu->ButMenu[6]->Caption(), "Spezial");
     f.MenuKlicken(6);
-    ASSERT_EQ(ScriptDialoge::Aktiv()->MenuBaeume.size(), 1);
-    EXPECT_EQ(ScriptDialoge::Aktiv()->MenuBaeume[0].size(), 4u);
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->MenuBaeume.isEmpty());
     EXPECT_EQ(Seite(f), 0);
     // Callers that assign the page directly: 6 and 7 show their empty page
     // with the special button marked.

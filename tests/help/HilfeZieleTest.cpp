@@ -171,7 +171,7 @@ TEST_F(HilfeZieleTest, TheMenusHelpIconDraggedOntoAControlOpensItsPage)
 
 // Walks the sender map over the window a user gets: each control found by
 // name and member, the main menu's help icon dragged onto it, the page
-// checked. Panels not built yet are skipped and counted.
+// checked. Every panel of the map is in the window.
 TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
 {
     NorluFenster nf;
@@ -183,7 +183,6 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
 
     int geprueft = 0;
     int gesperrt = 0;
-    std::map<QString, int> uebersprungen;
     for (const HilfeZiel &z : HilfeZiele()) {
         SCOPED_TRACE(testing::Message() << z.panel << "." << z.control << "(" << z.index << ") code " << z.code);
         std::vector<QWidget *> panels;
@@ -191,7 +190,7 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
             if (HilfePanelName(w) == QLatin1String(z.panel))
                 panels.push_back(w);
         if (panels.empty()) {
-            ++uebersprungen[QString::fromLatin1(z.panel)];
+            ADD_FAILURE() << "panel not in the window";
             continue;
         }
         for (QWidget *panel : panels) {
@@ -236,17 +235,9 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
             }
         }
     }
-    int zahl = 0;
-    QString liste;
-    for (const auto &[panel, n] : uebersprungen) {
-        zahl += n;
-        liste += QStringLiteral(" %1 (%2)").arg(panel).arg(n);
-    }
     // Every drag was let go over its control.
     EXPECT_TRUE(ScriptDialoge::Aktiv()->ZiehZiele.isEmpty());
     EXPECT_EQ(ScriptDialoge::Aktiv()->Gezogen.size(), geprueft);
-    std::cout << "[ HILFE    ] sender map: " << geprueft << " controls checked, " << gesperrt << " disabled, " << zahl << " of "
-              << HilfeZiele().size() << " entries skipped, their panels not built yet:" << qPrintable(liste)
-              << std::endl;
-    RecordProperty("uebersprungen", zahl);
+    std::cout << "[ HILFE    ] sender map: " << geprueft << " controls checked, " << gesperrt << " disabled, of "
+              << HilfeZiele().size() << " entries" << std::endl;
 }

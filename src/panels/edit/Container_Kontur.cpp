@@ -1,5 +1,6 @@
 #include "panels/edit/Container_Kontur.h"
 
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/ClassStdIcon.h"
@@ -7,6 +8,7 @@
 #include "common/ControlSchrift.h"
 #include "common/EingabeFeld.h"
 #include "common/Sprache.h"
+#include "common/UiRuf.h"
 #include "common/ZahlText.h"
 #include "drawing/Container_Zeich.h"
 #include "drawing/Grafik.h"
@@ -586,5 +588,11 @@ void Container_Kontur::HakenInstallieren()
     ZeichPanels.BuendigAnzeigen = [ich](const ClassPfad &p) {
         if (ich)
             ich->BuendigAnzeigen(p);
+    };
+    PruefPanels.FeldFarbe = [ich, vorher = PruefPanels.FeldFarbe](PruefFeld feld, int32_t i, uint32_t farbe) {
+        if (feld == PruefFeld::PerforTiefe && ich)
+            FeldHintergrund(ich->mTextPerforTiefe, farbe);
+        else
+            UiRuf(vorher, feld, i, farbe);
     };
 }

@@ -13,6 +13,7 @@
 #include "drawing/ZeichPanels.h"
 #include "panels/edit/BearbPanels.h"
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_Grafik.h"
 #include "panels/edit/ReiterBlock.h"
 #include "storage/PrjDatei.h"
@@ -46,6 +47,9 @@ void Container_PfadMenu::SetIndexPfadMenu(int32_t i)
     // The error list's jump takes its number from a file: no page, no change.
     if (i < 0 || i > 3)
         return;
+    // A change offered on the page being left is stale on the next.
+    if (ContDaten)
+        ContDaten->ButAendern->SetEnabled(false);
     UiRuf(ZeichPanels.KonturButAendernEnabled, false);
     if (mAltIndexPfadMenu >= 0)
         ButPfadMenu[static_cast<size_t>(mAltIndexPfadMenu)]->SetBackgroundColor(FarbeNichtGewaehlt);

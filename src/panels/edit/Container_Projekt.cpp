@@ -1,11 +1,13 @@
 #include "panels/edit/Container_Projekt.h"
 
+#include "checks/PruefPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/ControlName.h"
 #include "common/ControlSchrift.h"
 #include "common/EingabeFeld.h"
 #include "common/Sprache.h"
+#include "common/UiRuf.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "drawing/Container_Zeich.h"
@@ -221,6 +223,14 @@ void Container_Projekt::HakenInstallieren()
     NullpunktPanels.ProjektNullpDatenAnzeigen = [ich] {
         if (ich)
             ich->NullpDatenAnzeigen();
+    };
+    // The checks mark the size fields here; other panels' fields stay with
+    // the hook installed before.
+    PruefPanels.FeldFarbe = [ich, vorher = PruefPanels.FeldFarbe](PruefFeld feld, int32_t i, uint32_t farbe) {
+        if (feld == PruefFeld::PrjGroesse && ich && ich->TextPrjGroesse(i))
+            FeldHintergrund(ich->TextPrjGroesse(i), farbe);
+        else
+            UiRuf(vorher, feld, i, farbe);
     };
 }
 

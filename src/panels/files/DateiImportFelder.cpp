@@ -14,6 +14,7 @@
 #include "drawing/Vorschau.h"
 #include "import/DateiImportieren.h"
 #include "model/project/ClassPrj.h"
+#include "panels/edit/Container_Kontur.h"
 #include "panels/files/DateiForm.h"
 #include "panels/files/ImportWerte.h"
 #include "platform/Dialoge.h"
@@ -119,6 +120,9 @@ void Container_Datei::DatenAnzeigen()
     SetIndexButRichtung(Einst.VRi);
     if (QRadioButton *o = OptStartPos(Einst.SPo))
         o->setChecked(true);
+    // The contour page was made before the settings were read.
+    if (ContKontur)
+        ContKontur->DatenAnzeigen();
     EintraegeVorhanden();
 }
 

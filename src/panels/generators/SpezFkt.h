@@ -1,8 +1,7 @@
 #pragma once
 // How a project becomes a fret scale, an even grid or a guitar neck, and how
 // a generator's page asks the tool page for its tool. The group page's
-// special-function button runs SpezFktButtonGedrueckt; until that page exists
-// the main menu's special button does, while a project has no special function.
+// special-function button runs SpezFktButtonGedrueckt.
 
 #include <cstdint>
 

@@ -23,8 +23,7 @@ MagAnzeigeWerte MagAnzeigeBerechnen(ClassWkzWechsler &ww)
     case 2:
         w.Typ = SprachText("Seitlich;einschieben", "Slide in;sideways");
         break;
-    default:
-        w.Typ = QStringLiteral("-");
+    default: // a stored type the page does not know: no caption
         break;
     }
     w.PosStatEcke = {MmText2(ww.PosStationEcke.X), MmText2(ww.PosStationEcke.Y), MmText2(ww.PosAblageZ)};

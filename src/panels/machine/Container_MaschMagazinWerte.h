@@ -15,7 +15,7 @@ class ClassWkzWechsler;
 struct MagAnzeigeWerte
 {
     QString AnzStat;                   // ButAnzStat caption
-    QString Typ;                       // ButTyp caption, "-" for a stored type without one
+    QString Typ;                       // ButTyp caption, empty for a stored type without one
     std::array<QString, 3> PosStatEcke; // TextPosStatEcke X, Y, Z
     std::array<QString, 2> PosAnfahren; // TextPosAnfahren XY, Z
     QString PosMotor;                  // TextPosMotor(0)

@@ -130,8 +130,12 @@ void Container_MaschPosit::FeldAnlegen(QLineEdit *&t, PositFeld f, int32_t i, QW
     t = new QLineEdit(eltern);
     ControlBenennen(t, namen[size_t(f)], set ? i : -1);
     SeitenPlatz(this, t, x, y, w, 22);
-    MaschFeldVerbinden(t, {[this, f, i] { Feld_FocusLost(f, i); },
-                           [this, f, i](QKeyEvent *e) { return Feld_KeyDown(f, i, e); }, nullptr});
+    MaschFeldHandler h{[this, f, i] { Feld_FocusLost(f, i); },
+                       [this, f, i](QKeyEvent *e) { return Feld_KeyDown(f, i, e); }, nullptr};
+    // A measuring position is not typed while the machine is enabled.
+    if (f == PositFeld::KorPos)
+        h.Frei = [this] { return mKorPosFrei; };
+    MaschFeldVerbinden(t, std::move(h));
 }
 
 QGroupBox *Container_MaschPosit::GrpDat(int32_t i) const { return SetGlied(mGrpDat, i); }
@@ -220,8 +224,9 @@ void Container_MaschPosit::FreigabeSetzen(bool e, bool r)
     for (auto *paar : {&ButWkzWechPos, &ButWkzKorPosZ, &ButWkzKorPosXY, &ButParkPos})
         for (auto &k : *paar)
             k->SetEnabled(r);
+    mKorPosFrei = !e;
     for (QLineEdit *t : mTextKorPos)
-        t->setEnabled(!e);
+        t->setEnabled(mKorPosFrei);
     mGrpDat[0]->setEnabled(!e);
 }
 

@@ -89,6 +89,7 @@ private:
     std::array<std::array<ClassCanvas *, 2>, 4> mCBut{};
     // A teach action runs: a second release during its question or move waits no turn.
     bool mTeachLaeuft = false;
+    bool mKorPosFrei = true; // the measuring position fields: off while the machine is enabled
 };
 
 inline QPointer<Container_MaschPosit> ContMaschPosit;

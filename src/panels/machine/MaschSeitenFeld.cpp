@@ -28,10 +28,11 @@ public:
             return false;
         switch (e->type()) {
         case QEvent::Enter:
-            mFeld->setEnabled(MaschRiegelEingabe());
+            if (Frei())
+                mFeld->setEnabled(MaschRiegelEingabe());
             return false;
         case QEvent::Leave:
-            mFeld->setEnabled(true);
+            mFeld->setEnabled(Frei());
             return false;
         case QEvent::FocusIn:
             if (!mH.RiegelBeiFokus || MaschRiegelEingabe()) {
@@ -53,6 +54,8 @@ public:
     }
 
 private:
+    bool Frei() const { return !mH.Frei || mH.Frei(); }
+
     QLineEdit *mFeld;
     MaschFeldHandler mH;
 };

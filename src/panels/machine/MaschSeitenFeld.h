@@ -37,10 +37,14 @@ struct MaschFeldHandler
     // The positions page asks the lock before it marks a field as being
     // edited; the spindle page marks it whatever the lock says.
     bool RiegelBeiFokus = true;
+    // The state the page's own enabling gave the field (an enabled machine
+    // locks some); null: always enabled.
+    std::function<bool()> Frei = nullptr;
 };
 
 // Wires a number field: entering it with the pointer enables it only while the
-// lock is open (a closed lock blinks), leaving enables it again; taking the
+// lock is open (a closed lock blinks), leaving returns it to the page's state,
+// and the pointer never enables a field the page disabled; taking the
 // focus with the lock open sets FokusAktiv and the focus colour; no context
 // menu; focus loss and keys go to the handlers.
 void MaschFeldVerbinden(QLineEdit *feld, MaschFeldHandler h);

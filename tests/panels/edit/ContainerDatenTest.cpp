@@ -14,6 +14,7 @@
 #include "model/PfadDatenEingabe.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_Kontur.h"
 #include "storage/EinstStruct.h"
 
 #include <QCheckBox>
@@ -280,4 +281,17 @@ TEST_F(DatenSeite, ToolCopyAndChangeButtonsHandOver)
     Klick(ContDaten->CButKopieren());
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(BearbSeite(), 6);
+}
+
+TEST_F(DatenSeite, EveryPathTabTakesBackTheOfferedChangeOfBothPages)
+{
+    ASSERT_TRUE(ContKontur);
+    for (const int32_t tab : {0, 1, 2, 3}) {
+        SCOPED_TRACE(tab);
+        ContDaten->ButAendern->SetEnabled(true);
+        ContKontur->ButAendern->SetEnabled(true);
+        Klick(ContPfadMenu->CButPfadMenu(tab));
+        EXPECT_FALSE(ContDaten->ButAendern->Enabled());
+        EXPECT_FALSE(ContKontur->ButAendern->Enabled());
+    }
 }

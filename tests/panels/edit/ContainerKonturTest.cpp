@@ -4,12 +4,14 @@
 #include "BearbFenster.h"
 
 #include "common/ClassStdIcon.h"
+#include "common/Dict.h"
 #include "common/Sprache.h"
 #include "common/ZahlText.h"
 #include "drawing/ZeichPanels.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/edit/Container_Kontur.h"
+#include "storage/DictDatei.h"
 #include "storage/EinstStruct.h"
 
 #include <QGroupBox>
@@ -228,6 +230,45 @@ TEST_F(KonturSeite, MaxLengthAndDividing)
     Klick(ContKontur->CButLinienTeilen());
     EXPECT_GT(AktPfad->CVec.size(), vorher);
     EXPECT_TRUE(PrjGeaendert());
+}
+
+// The page is made before the settings are read: what the user stored must
+// reach the field, or leaving the field would overwrite it with the default.
+TEST(KonturEinstellung, StoredMaxLengthSurvivesStartShowingAndLeavingTheField)
+{
+    NorluFenster::Vorgaben v;
+    v.Starten = false;
+    NorluFenster f(v);
+    const QString datei = f.ProgOrdner() + "Dat/Einstellungen.dat";
+    Dict alt;
+    ASSERT_EQ(DatenDateiLesen(datei, "Einstellungen", alt), DateiStatus::Gelesen);
+    Dict neu;
+    neu.Set("Norlu_Einstellungen", "---"); // the reader keeps no first line
+    for (const Dict::Eintrag &e : alt.Eintraege()) {
+        if (e.Key == "END----")
+            neu.Set("MxL", 25);
+        neu.Set(e.Key, e.Value);
+    }
+    ASSERT_TRUE(DictSchreiben(neu, datei));
+    f.Starten();
+    ASSERT_EQ(Einst.MxL, 25);
+    f.Fenster().activateWindow();
+    f.MenuKlicken(1);
+    KlickAuf(ContBearb->CButBearbMenu(1));
+    KlickAuf(ContPfadMenu->CButPfadMenu(1));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ContKontur && ContKontur->isVisible());
+    QLineEdit *t = ContKontur->TextMaxLaenge();
+    EXPECT_EQ(t->text(), "25");
+    EinstGeaendert(false);
+    t->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t->hasFocus());
+    FokusLoeschen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Einst.MxL, 25);
+    EXPECT_EQ(t->text(), "25");
+    EXPECT_FALSE(EinstGeaendert());
 }
 
 TEST_F(KonturSeite, WithoutACurrentPathTheHandlersDoNothing)

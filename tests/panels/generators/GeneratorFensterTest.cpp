@@ -1,6 +1,7 @@
-// The generators in the real window, reached as a user does: the special
-// button of the main menu offers the choice, the pages take typed values, and
-// the saw is chosen on the tool page.
+// The generators in the real window, reached as a user does: the group page's
+// special-function button offers the choice, the main menu's special button
+// leads back to the chosen generator, the pages take typed values, and the saw
+// is chosen on the tool page.
 
 #include "app/Container_Menu.h"
 #include "common/ClassCanvas.h"
@@ -13,6 +14,8 @@
 #include "model/project/ClassPrj.h"
 #include "model/project/NutzEinteil.h"
 #include "model/tools/ClassWkz.h"
+#include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Gruppe.h"
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
 #include "panels/generators/Container_Gitarrenhals.h"
@@ -51,11 +54,16 @@ protected:
     int32_t Seite() { return f->Fenster().PageMenu()->currentIndex(); }
     ScriptDialoge &Dialog() { return *ScriptDialoge::Aktiv(); }
 
-    // The special button with the choice answered by its tag.
+    // The group page's special-function button with the choice answered by its tag.
     void Waehlen(int32_t tag)
     {
+        f->MenuKlicken(1);
+        KlickAuf(ContBearb->CButBearbMenu(2));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ContGruppe && ContGruppe->isVisible());
         Dialog().MenuAntworten.enqueue(tag);
-        f->MenuKlicken(6);
+        KlickAuf(ContGruppe->CButSpezWahl());
+        QCoreApplication::processEvents();
     }
 
     // Types a value into a field and leaves it with Return.
@@ -103,10 +111,12 @@ protected:
 
 } // namespace
 
-TEST_F(GeneratorFenster, FretScaleFromTheSpecialButton)
+TEST_F(GeneratorFenster, FretScaleFromTheGroupPage)
 {
     ASSERT_TRUE(ContMensur);
     ASSERT_EQ(AktPrj->HatSpezFkt, 0);
+    // No generator yet: the main menu's special button has nothing to show.
+    EXPECT_FALSE(ContMenu->ButMenu[6]->Enabled());
     Waehlen(1);
     ASSERT_EQ(Dialog().MenuBaeume.size(), 1);
     const auto &menu = Dialog().MenuBaeume[0];

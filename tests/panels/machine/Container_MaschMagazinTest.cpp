@@ -201,7 +201,7 @@ TEST_F(MagazinSeite, TypeMenuKeepsSlidingInDisabledAndMarksAHandEditedTypeNowher
 {
     WkzWechsler->Typ = 7;
     WkzWechsler->DatenAnzeigen();
-    EXPECT_EQ(Seite->ButTyp->Caption(), "-");
+    EXPECT_EQ(Seite->ButTyp->Caption(), "");
     Seite->CanvButTyp_MouseUp();
     ASSERT_EQ(Dialoge().MenuBaeume.size(), 1);
     for (const MenuEintrag &e : Dialoge().MenuBaeume[0])

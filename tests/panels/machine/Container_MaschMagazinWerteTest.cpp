@@ -112,10 +112,10 @@ TEST_F(MagWerte, DisplayValuesByTypeAndDirection)
     EXPECT_EQ(w.StatAbstand, "250.00");
     EXPECT_EQ(w.FarbeAnzStat, WwFarbeGelb); // 8 x 250 mm do not fit 400 mm of Y
     EXPECT_EQ(w.WkzMenu, 1);
-    // A hand-edited type: "-", no sketch, the tool panel untouched.
+    // A hand-edited type: no caption, no sketch, the tool panel untouched.
     ww.Typ = 7;
     w = MagAnzeigeBerechnen(ww);
-    EXPECT_EQ(w.Typ, "-");
+    EXPECT_EQ(w.Typ, "");
     EXPECT_EQ(w.Skizze, 0);
     EXPECT_EQ(w.WkzMenu, -1);
     ww.Typ = 0;

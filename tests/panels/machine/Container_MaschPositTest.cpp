@@ -185,6 +185,45 @@ TEST_F(PositSeite, EnableStateSwitchesTeachButtonsAndSensorFields)
     EXPECT_FALSE(Seite->ButWkzWechPos[0]->Enabled());
 }
 
+TEST_F(PositSeite, ThePointerNeverEnablesAFieldThatTheEnabledMachineLocked)
+{
+    auto zeigen = [](QLineEdit *t, QEvent::Type art) {
+        QEvent e(art);
+        QCoreApplication::sendEvent(t, &e);
+    };
+    Panel->SetIndexButFreigabe(1);
+    for (const bool riegelOffen : {true, false}) {
+        if (riegelOffen)
+            Panel->SetRiegelEingabe(true);
+        else
+            Verriegeln();
+        Panel->ThreadRiegel.Stop();
+        for (int32_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "lock open " << riegelOffen << ", axis " << i);
+            QLineEdit *t = Seite->TextKorPos(i);
+            zeigen(t, QEvent::Enter);
+            EXPECT_FALSE(t->isEnabled());
+            zeigen(t, QEvent::Leave);
+            EXPECT_FALSE(t->isEnabled());
+        }
+        // The tool-retract field lies in a group the enabled machine locks.
+        QLineEdit *rueckzug = Seite->Feld(PositFeld::WkzRueckzug, 0);
+        zeigen(rueckzug, QEvent::Enter);
+        zeigen(rueckzug, QEvent::Leave);
+        EXPECT_FALSE(rueckzug->isEnabled());
+    }
+    // Disabled again, the fields follow the pointer and the lock as before.
+    Panel->SetIndexButFreigabe(0);
+    QLineEdit *t = Seite->TextKorPos(0);
+    zeigen(t, QEvent::Enter);
+    EXPECT_FALSE(t->isEnabled()); // the lock is still closed
+    zeigen(t, QEvent::Leave);
+    EXPECT_TRUE(t->isEnabled());
+    Panel->SetRiegelEingabe(true);
+    zeigen(t, QEvent::Enter);
+    EXPECT_TRUE(t->isEnabled());
+}
+
 TEST_F(PositSeite, CaptionsFollowTheLanguage)
 {
     Einst.Spr = 1;
