@@ -57,7 +57,7 @@ QString Zielordner()
 
 bool Melden(const QString &datei, const QString &grund)
 {
-    ProtokollZeile("Import " + datei + ": " + grund);
+    ProtokollZeile("Import " + datei + ": " + QString(grund).replace(u'\n', "; "));
     MeldungAnzeigen(SprachText("Import von " + datei + " nicht möglich:", "Cannot import " + datei + ":") + "\n"
                     + grund);
     return false;
@@ -127,9 +127,14 @@ bool DateiImportieren(const QString &pfad)
         e = HpglImport(pfad);
     else
         e = NU4Import(pfad);
-    if (e.Ok && AktPrj->ClsPfad.empty() && AktPrj->ClsText.empty())
+    if (e.Ok && AktPrj->ClsPfad.empty() && AktPrj->ClsText.empty()) {
+        // The refusal names what was left out, as a kept import does.
+        const QString ausgelassen = e.AusgelassenText();
         e = ImportErgebnis::Fehlschlag("Die Datei enthält nichts, was sich importieren lässt.",
                                        "The file holds nothing that can be imported.");
+        if (!ausgelassen.isEmpty())
+            e.Fehler += "\n" + ausgelassen;
+    }
     if (!e.Ok) {
         vorher.Zurueck();
         UiRuf(ImportPanels.Augenblick, false, QString());

@@ -14,6 +14,7 @@
 #include "model/tools/ClassWkz.h"
 
 #include <QList>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -26,13 +27,31 @@ constexpr double Einheit = 25.0;
 // The label terminator (ETX) that ends an LB text instead of ";".
 constexpr char LabelEnde = '\x03';
 
-// Commands that draw but are not carried out; the message names them.
-const char *const NichtAusgefuehrt[] = {"PR", "PE", "AA", "AR", "AT", "RT", "EA",
-                                        "ER", "RA", "RR", "EW", "WG", "LB"};
+// Settings that change nothing the reader makes (pen, line and label styles,
+// device set-up); skipping them loses no geometry, so the message leaves them
+// out. Every other command not carried out (relative moves, arcs, wedges,
+// rectangles, fills, labels, scaling) is named with its count.
+const char *const Einstellungen[] = {"IN", "DF", "IP", "IR", "IW", "SM", "SI", "SR", "SL", "DI", "DR",
+                                     "DT", "DV", "ES", "LO", "VS", "PW", "PT", "LT", "FT", "CS", "CA",
+                                     "SS", "SA", "SD", "AD", "CF", "LM", "NP", "PC", "BP", "CT", "MC",
+                                     "TR", "LA", "OP"};
 
 bool IstBuchstabe(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IstMnemonik(std::string_view s)
+{
+    return s.size() >= 2 && IstBuchstabe(s[0]) && IstBuchstabe(s[1]);
+}
+
+bool InListe(const std::string &cmd, const auto &liste)
+{
+    for (const char *n : liste)
+        if (cmd == n)
+            return true;
+    return false;
 }
 
 std::string Gross2(std::string_view s)
@@ -59,6 +78,8 @@ public:
 
 private:
     bool Stueck(std::string_view s);
+    void Uebergangen(std::string_view s, const std::string &cmd, std::string_view arg);
+    void Verschluckt(std::string_view arg);
     bool Zahlen(std::string_view arg, std::vector<double> &z, std::string_view &rest);
     bool Fehler(std::string_view stueck, const QString &de, const QString &en);
     bool Paare(std::string_view stueck, const std::vector<double> &z, std::vector<PosStruct> &p);
@@ -189,6 +210,55 @@ void HpglLeser::Kommentar(std::string_view s)
     }
 }
 
+// The commands a piece not carried out runs on into, its ";" missing: the
+// reader splits only at ";", so they are lost with it.
+void HpglLeser::Verschluckt(std::string_view arg)
+{
+    // Counted here first: a run may hold millions of commands.
+    std::array<int32_t, 26 * 26> anzahl{};
+    std::vector<size_t> reihe;
+    size_t i = 0;
+    while (i < arg.size()) {
+        if (!IstMnemonik(arg.substr(i))) {
+            ++i;
+            continue;
+        }
+        const std::string m = Gross2(arg.substr(i));
+        const size_t k = static_cast<size_t>(m[0] - 'A') * 26 + static_cast<size_t>(m[1] - 'A');
+        if (anzahl[k]++ == 0)
+            reihe.push_back(k);
+        i += 2;
+    }
+    for (const size_t k : reihe) {
+        const char name[] = {static_cast<char>('A' + k / 26), static_cast<char>('A' + k % 26)};
+        const QString m = QString::fromLatin1(name, 2);
+        m_E.Auslassen(SprachText(m + " (ohne „;“ davor)", m + " (no \";\" before it)"), anzahl[k]);
+    }
+}
+
+// A piece the reader skips: named unless it is a plain setting.
+void HpglLeser::Uebergangen(std::string_view s, const std::string &cmd, std::string_view arg)
+{
+    if (!IstMnemonik(s)) {
+        // A blank in front of the command leaves it unrecognised.
+        const std::string_view t = Trimmen(s);
+        if (t.size() < s.size() && IstMnemonik(t)) {
+            const std::string m = Gross2(t);
+            if (!InListe(m, Einstellungen)) {
+                const QString q = QString::fromStdString(m);
+                m_E.Auslassen(SprachText(q + " (Leerzeichen davor)", q + " (blank before it)"));
+            }
+        }
+        return;
+    }
+    const QString q = QString::fromStdString(cmd);
+    if (cmd == "SC")
+        m_E.Auslassen(SprachText("SC (Skalierung, nicht ausgeführt)", "SC (scaling, not carried out)"));
+    else if (!InListe(cmd, Einstellungen))
+        m_E.Auslassen(q);
+    Verschluckt(arg);
+}
+
 bool HpglLeser::Stueck(std::string_view s)
 {
     for (;;) {
@@ -200,15 +270,16 @@ bool HpglLeser::Stueck(std::string_view s)
         }
         const std::string cmd = Gross2(s);
         const std::string_view arg = Trimmen(s.substr(std::min<size_t>(2, s.size())));
-        for (const char *n : NichtAusgefuehrt) {
-            if (cmd == n) {
-                m_E.Auslassen(QString::fromLatin1(n));
-                return true;
-            }
+        if (cmd == "LB") {
+            // Its text runs to the ";": letters in it are no commands.
+            m_E.Auslassen("LB");
+            return true;
         }
         const bool bewegung = cmd == "PA" || cmd == "PD" || cmd == "PU";
-        if (!bewegung && cmd != "CI" && cmd != "SP")
-            return true; // SM, SI and all the settings: nothing to draw
+        if (!bewegung && cmd != "CI" && cmd != "SP") {
+            Uebergangen(s, cmd, arg);
+            return true;
+        }
         std::vector<double> z;
         std::string_view rest;
         // A command may follow its numbers without a ";" ("PUSP0"); anything else is no number.

@@ -9,12 +9,17 @@
 
 void ImportErgebnis::Auslassen(const QString &art, int32_t anzahl)
 {
-    for (auto &a : Ausgelassen) {
-        if (a.first == art) {
-            a.second += anzahl;
-            return;
-        }
+    if (static_cast<size_t>(AusgelassenIndex.size()) != Ausgelassen.size()) {
+        AusgelassenIndex.clear();
+        for (size_t i = 0; i < Ausgelassen.size(); ++i)
+            AusgelassenIndex.insert(Ausgelassen[i].first, i);
     }
+    const auto it = AusgelassenIndex.constFind(art);
+    if (it != AusgelassenIndex.constEnd()) {
+        Ausgelassen[*it].second += anzahl;
+        return;
+    }
+    AusgelassenIndex.insert(art, Ausgelassen.size());
     Ausgelassen.emplace_back(art, anzahl);
 }
 

@@ -3,6 +3,7 @@
 // not, and what it held that the import does not carry over.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -21,6 +22,8 @@ struct ImportErgebnis
     std::vector<std::pair<QString, int32_t>> Ausgelassen;
     // Notes beside the counts (an unknown record that ended the reading).
     QStringList Hinweise;
+    // Where each kind stands in Ausgelassen: a hostile file may name thousands.
+    QHash<QString, size_t> AusgelassenIndex;
 
     void Auslassen(const QString &art, int32_t anzahl = 1);
     // A failed read: the language pair is picked now.

@@ -34,6 +34,12 @@ PosStruct PunktInRichtung(const PosStruct &p, float w, int32_t laenge, int32_t v
             ZuInt32(p.Y + vorzeichen * std::sin(wd) * laenge)};
 }
 
+// Halfway between two offset-line ends, the sums taken in Int32.
+PosStruct Mitte(const PosStruct &a, const PosStruct &b)
+{
+    return {ZuInt32(AddWrap(a.X, b.X) * 0.5), ZuInt32(AddWrap(a.Y, b.Y) * 0.5)};
+}
+
 } // namespace
 
 void ClassPfad::BerechneEckeAussen(int32_t a, int32_t b)
@@ -132,7 +138,7 @@ void ClassPfad::BerechneEckeInnen(int32_t a, int32_t b, int32_t c)
     if (WkzEckeInnen() >= 1 && AddWrap(EckeInnenZugabe, r) < l.Laenge) {
         if (Min(la.Laenge, lc.Laenge) < l.Laenge) {
             // Lines too short to reach the corner point: meet halfway instead.
-            p = {ZuInt32(AddWrap(f1c.E.X, f1a.A.X) * 0.5), ZuInt32(AddWrap(f1c.E.Y, f1a.A.Y) * 0.5)};
+            p = Mitte(f1c.E, f1a.A);
             f1a.E = p;
             f1c.A = p;
         } else {
@@ -156,6 +162,9 @@ void ClassPfad::BerechneEckeInnen(int32_t a, int32_t b, int32_t c)
             }
         }
     } else {
+        // A crossing beyond both lines: meet halfway, as lines too short for the extra move do.
+        if (!KreuzungErreichbar(p, la, lc, r))
+            p = Mitte(f1c.E, f1a.A);
         f1a.E = p;
         f1c.A = p;
         const float q = static_cast<float>(s * ViertelDrehung);
@@ -182,7 +191,7 @@ void ClassPfad::BerechneEckeInnenSchrup(int32_t a, int32_t b, int32_t c)
                            vc, rs, WkzFrsPos);
     const int32_t g = Abstand(p.X, p.Y, vc.X, vc.Y);
     if (Min(Obj(CLin[static_cast<size_t>(a)]).Laenge, Obj(CLin[static_cast<size_t>(c)]).Laenge) < g)
-        p = {ZuInt32(AddWrap(f2c.E.X, f2a.A.X) * 0.5), ZuInt32(AddWrap(f2c.E.Y, f2a.A.Y) * 0.5)};
+        p = Mitte(f2c.E, f2a.A);
     f2a.E = p;
     f2c.A = p;
     Obj(CDimFrsPfad).DimErweiternPos(p);

@@ -9,6 +9,7 @@
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
+#include "toolpath/EckPunkt.h"
 #include "toolpath/ListenZugriff.h"
 #include "toolpath/PosGCodeStruct.h"
 
@@ -69,7 +70,17 @@ void ClassPfad::BerechneFrsPosAuf()
         // The edge on the inside of the turn is cut back; the outside gets an arc.
         const double q = la.EckTyp == -1 ? ViertelDrehung : -ViertelDrehung;
         auto &innen = la.EckTyp == -1 ? CKont1 : CKont2;
-        Obj(innen[a]).Schnittpunkt(Obj(innen[b]));
+        auto &ka = Obj(innen[a]);
+        auto &kb = Obj(innen[b]);
+        // A crossing beyond both lines stays uncut: the edges overlap near the
+        // vertex instead of reaching out to where the lines' extensions meet.
+        PosStruct p;
+        if (!SchnittpunktBerechnen(ka.A, ka.E, kb.A, kb.E, p)) {
+            kb.A = ka.E;
+        } else if (KreuzungErreichbar(p, la, lb, r)) {
+            ka.E = p;
+            kb.A = p;
+        }
         AnhaengenPtr(ClsKontBogen,
                      BogenErstellen(la.E.X, la.E.Y, r, static_cast<float>(la.Winkel + q),
                                     static_cast<float>(lb.Winkel + q)));

@@ -10,6 +10,7 @@
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
 #include "model/tools/ClassWkz.h"
+#include "toolpath/EckPunkt.h"
 #include "toolpath/ListenZugriff.h"
 #include "toolpath/PosGCodeStruct.h"
 
@@ -32,8 +33,15 @@ void ClassPfad::BerechneInnenKont(int32_t a, int32_t b)
     auto &l2 = Obj(CKont1[static_cast<size_t>(b)]);
     PosStruct p;
     SchnittpunktLinien(l1, l2, p);
-    // Cut only when the crossing lies ahead of L1's start and before L2's end.
-    if (RichtungsCode(l1.A, p) == l1.Richtung && RichtungsCode(p, l2.E) == l2.Richtung) {
+    const auto &ka = Obj(CLin[static_cast<size_t>(a)]);
+    const auto &kb = Obj(CLin[static_cast<size_t>(b)]);
+    const int32_t xy = WkzSchlichtXY();
+    // The outline lies one more radius beyond the outer of the two tool paths.
+    const int32_t abstand = AddWrap(AddWrap(WkzRadius(), WkzRadius()), xy >= 1 ? xy : 0);
+    // Cut only when the crossing lies ahead of L1's start and before L2's end,
+    // and not beyond both contour lines.
+    if (RichtungsCode(l1.A, p) == l1.Richtung && RichtungsCode(p, l2.E) == l2.Richtung
+        && KreuzungErreichbar(p, ka, kb, abstand)) {
         l1.E = p;
         l2.A = p;
     }

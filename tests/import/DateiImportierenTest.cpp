@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -277,4 +278,63 @@ TEST_F(DateiImportTest, BadFilesEndQuicklyWithAMessageAndChangeNothing)
     EXPECT_FALSE(WkzGeaendert());
     for (const QString &n : QDir(prj).entryList(QDir::Files))
         EXPECT_TRUE(n == "Alt.Norlu" || n.startsWith("mutant")) << n.toStdString();
+}
+
+TEST_F(DateiImportTest, MessagesNameWhatWasLeftOutInBothLanguages)
+{
+    const QByteArray nurLw = "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n10\n20\n0\n"
+                             "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n5\n10\n10\n20\n5\n"
+                             "0\nENDSEC\n0\nEOF\n";
+    struct Fall
+    {
+        const char *Datei;
+        QByteArray Inhalt;
+        bool Importiert;
+        const char *Deutsch, *Englisch;
+    };
+    const Fall faelle[] = {
+        {"nurlw.dxf", nurLw, false,
+         "Import von nurlw.dxf nicht möglich:\nDie Datei enthält nichts, was sich importieren lässt.\n"
+         "Nicht importiert:\n2 x LWPOLYLINE",
+         "Cannot import nurlw.dxf:\nThe file holds nothing that can be imported.\nNot imported:\n2 x LWPOLYLINE"},
+        // Wedges, rectangles, fills and a label only; the fill type is a plain setting.
+        {"flaechen.plt", "IN;SP1;PU0,0;EW100,0,90;RA200,200;FT1;WG50,0,45;LBNorlu\x03;", false,
+         "Import von flaechen.plt nicht möglich:\nDie Datei enthält nichts, was sich importieren lässt.\n"
+         "Nicht importiert:\n1 x EW\n1 x RA\n1 x WG\n1 x LB",
+         "Cannot import flaechen.plt:\nThe file holds nothing that can be imported.\nNot imported:\n1 x EW\n1 x RA\n"
+         "1 x WG\n1 x LB"},
+        // No ";" at all: the first command swallows the whole file.
+        {"ohne.plt", "IN\nSP1\nPU0,0\nPD400,0\nPD400,400\nPU\n", false,
+         "Import von ohne.plt nicht möglich:\nDie Datei enthält nichts, was sich importieren lässt.\n"
+         "Nicht importiert:\n1 x SP (ohne „;“ davor)\n2 x PU (ohne „;“ davor)\n2 x PD (ohne „;“ davor)",
+         "Cannot import ohne.plt:\nThe file holds nothing that can be imported.\nNot imported:\n"
+         "1 x SP (no \";\" before it)\n2 x PU (no \";\" before it)\n2 x PD (no \";\" before it)"},
+        // The pen width runs on into two of the three circles.
+        {"kreise.plt", "IN;SP1;PA400,400;CI40;PW0.4\nPA800,400CI40\nPA1200,400CI40;", true,
+         "Import von kreise.plt:\nNicht importiert:\n2 x PA (ohne „;“ davor)\n2 x CI (ohne „;“ davor)",
+         "Import of kreise.plt:\nNot imported:\n2 x PA (no \";\" before it)\n2 x CI (no \";\" before it)"},
+        {"skaliert.plt", "IN;IP0,0,4000,4000;SC0,100,0,100;SP1;PU0,0;PD40,0;PD40,40;", true,
+         "Import von skaliert.plt:\nNicht importiert:\n1 x SC (Skalierung, nicht ausgeführt)",
+         "Import of skaliert.plt:\nNot imported:\n1 x SC (scaling, not carried out)"},
+    };
+    for (const auto &f : faelle) {
+        for (const int32_t spr : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << f.Datei << " language " << spr);
+            Einst.Spr = spr;
+            Skript().Leeren();
+            liste = {};
+            // The first language's import must not make the second ask before overwriting.
+            QFile::remove(prj + QFileInfo(f.Datei).completeBaseName() + PrjEndung);
+            const auto vorher = AktPrj;
+            EXPECT_EQ(DateiImportieren(Quelle(f.Datei, f.Inhalt)), f.Importiert);
+            ASSERT_EQ(Skript().Meldungen.size(), 1);
+            EXPECT_EQ(Skript().Meldungen[0].Text.toStdString(), spr == 1 ? f.Englisch : f.Deutsch);
+            if (!f.Importiert) {
+                EXPECT_EQ(AktPrj, vorher);
+                EXPECT_TRUE(liste.Zeilen.empty());
+            }
+        }
+    }
+    Einst.Spr = 0;
 }

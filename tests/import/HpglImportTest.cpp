@@ -103,7 +103,39 @@ TEST_F(HpglTest, CommandsThatAreNotCarriedOutAreCounted)
     const ImportErgebnis e = Lesen("IN;PD40,0;PR10,10;AA0,0,90;EA10,10;LBNorlu\x03;LB0\x03;SC0,1,0,1;");
     ASSERT_TRUE(e.Ok);
     std::map<QString, int32_t> n(e.Ausgelassen.begin(), e.Ausgelassen.end());
-    EXPECT_EQ(n, (std::map<QString, int32_t>{{"PR", 1}, {"AA", 1}, {"EA", 1}, {"LB", 2}}));
+    EXPECT_EQ(n, (std::map<QString, int32_t>{
+                     {"PR", 1}, {"AA", 1}, {"EA", 1}, {"LB", 2}, {"SC (Skalierung, nicht ausgeführt)", 1}}));
+}
+
+TEST_F(HpglTest, PiecesNotTurnedIntoGeometryAreNamed)
+{
+    struct NFall
+    {
+        const char *Name;
+        QByteArray Text;
+        std::map<QString, int32_t> Genannt;
+        int32_t Pfade;
+    };
+    const NFall faelle[] = {
+        {"plain settings stay unnamed", "IN;DF;VS20;PW0.3;SP1;PD40,0;", {}, 1},
+        {"a setting swallows the stroke after it", "IN;PW0.4PD40,0;", {{"PD (ohne „;“ davor)", 1}}, 0},
+        {"swallowed in the middle of a chain", "PU0,0PW0.3PD40,0PD40,40;", {{"PD (ohne „;“ davor)", 2}}, 0},
+        {"a blank in front of a stroke", "SP1;PU; PD40,0;", {{"PD (Leerzeichen davor)", 1}}, 0},
+        {"a blank in front of a setting", "SP1; IN;PD40,0;", {}, 1},
+        {"an unknown command", "RO90;XY1,2;PD40,0;", {{"RO", 1}, {"XY", 1}}, 1},
+        // A label without its terminator runs to the ";": its text holds no commands.
+        {"letters in a label", "LBab PD40,0;PD40,0;", {{"LB", 1}}, 1},
+        {"a stray character does not hide the rest", "DI1,0:PD40,0;", {{"PD (ohne „;“ davor)", 1}}, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        AktPrj = std::make_shared<ClassPrj>();
+        const ImportErgebnis e = Lesen(f.Text);
+        ASSERT_TRUE(e.Ok) << e.Fehler.toStdString();
+        const std::map<QString, int32_t> genannt(e.Ausgelassen.begin(), e.Ausgelassen.end());
+        EXPECT_EQ(genannt, f.Genannt);
+        EXPECT_EQ(Anzahl(), f.Pfade);
+    }
 }
 
 TEST_F(HpglTest, BadFilesAreRefusedWithThePieceNamed)
@@ -179,5 +211,5 @@ TEST_F(HpglTest, ThePlotutilsFixtureGivesItsRectangleAndLine)
     EXPECT_EQ(rechtecke, 1);
     EXPECT_EQ(linien, 1);
     std::map<QString, int32_t> n(e.Ausgelassen.begin(), e.Ausgelassen.end());
-    EXPECT_EQ(n, (std::map<QString, int32_t>{{"EA", 1}, {"WG", 7}}));
+    EXPECT_EQ(n, (std::map<QString, int32_t>{{"EA", 1}, {"WG", 7}, {"SC (Skalierung, nicht ausgeführt)", 1}}));
 }

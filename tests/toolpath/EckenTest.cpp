@@ -25,6 +25,15 @@ std::shared_ptr<ClassPfad> Ecke(int32_t bx, int32_t by, int32_t seite, int32_t r
     return TestPfad({{-laenge, 0}, {0, 0}, {bx, by}}, r, seite);
 }
 
+// Within the box (links..rechts, unten..oben) grown by rand, give or take a unit.
+void ErwarteInBox(const PosStruct &q, int32_t links, int32_t rechts, int32_t unten, int32_t oben, int32_t rand)
+{
+    EXPECT_GE(q.X, links - rand - 1) << q.X << ", " << q.Y;
+    EXPECT_LE(q.X, rechts + rand + 1) << q.X << ", " << q.Y;
+    EXPECT_GE(q.Y, unten - rand - 1) << q.X << ", " << q.Y;
+    EXPECT_LE(q.Y, oben + rand + 1) << q.X << ", " << q.Y;
+}
+
 } // namespace
 
 TEST(EckeAussen, RechterWinkelRechts)
@@ -266,4 +275,64 @@ TEST(EckeInnen, GeschlossenerPfadSchliessendeEcke)
     ASSERT_TRUE(Obj(p->CVec[0]).InnenEckePos);
     EXPECT_EQ(Lin(p->CFB1, 3).E, Lin(p->CFB1, 0).A);
     ErwarteNahe(Lin(p->CFB1, 0).A, 3000, 3000);
+}
+
+// A sharp corner between short lines: the offset lines cross far beyond both.
+TEST(EckeInnen, KreuzungJenseitsBeiderLinienTrifftSichInDerMitte)
+{
+    for (const int32_t innen : {0, 1}) {
+        SCOPED_TRACE(innen);
+        auto p = TestPfad({{-2000, 0}, {0, 0}, {-2000, -350}}, 3000, 1);
+        p->mWkzEckeInnen = innen;
+        p->BerechneFrsBahn();
+        const PosStruct a = Lin(p->CFB1, 0).A, e = Lin(p->CFB1, 1).E;
+        const PosStruct mitte{(a.X + e.X) / 2, (a.Y + e.Y) / 2};
+        EXPECT_EQ(Lin(p->CFB1, 0).E, mitte);
+        EXPECT_EQ(Lin(p->CFB1, 1).A, mitte);
+        EXPECT_FALSE(Obj(p->CVec[1]).InnenEckePos);
+        // Nothing of the path or its outline leaves the contour's box grown by
+        // one radius, or by two for the outline.
+        const auto &f = Obj(p->CDimFrsPfad);
+        EXPECT_GE(f.Links, -2000 - 3000);
+        EXPECT_LE(f.Rechts, 3000);
+        for (const auto &l : p->CKont1)
+            for (const PosStruct &q : {l->A, l->E})
+                ErwarteInBox(q, -2000, 0, -350, 0, 6000);
+    }
+}
+
+// The crossing still touches the longer line: the corner keeps its exact point.
+TEST(EckeInnen, KreuzungNebenDerLaengerenLinieBleibt)
+{
+    // A turn of 160 degrees: the crossing lies 17276 from the vertex, touching
+    // the first line 17013 back from it.
+    const int32_t bx = -4698, by = -1710;
+    auto p = TestPfad({{-20000, 0}, {0, 0}, {bx, by}}, 3000, 1);
+    p->BerechneFrsBahn();
+    ClassVector a, b, c;
+    a.X = -20000;
+    b.X = bx;
+    b.Y = by;
+    const PosStruct kreuzung = PosDrehen(a, b, c, 3000, 1);
+    EXPECT_NEAR(std::hypot(kreuzung.X, kreuzung.Y), 17276, 3);
+    EXPECT_EQ(Lin(p->CFB1, 0).E, kreuzung);
+    EXPECT_EQ(Lin(p->CFB1, 1).A, kreuzung);
+
+    // The same corner with a first line too short for it to touch.
+    auto q = TestPfad({{-5000, 0}, {0, 0}, {bx, by}}, 3000, 1);
+    q->BerechneFrsBahn();
+    EXPECT_NE(Lin(q->CFB1, 0).E, kreuzung);
+    EXPECT_LE(std::hypot(Lin(q->CFB1, 0).E.X, Lin(q->CFB1, 0).E.Y), std::hypot(5000, 3000));
+}
+
+// On the line the edge inside a sharp turn between short lines is left uncut
+// rather than drawn out to the far crossing.
+TEST(EckeInnen, AufDerKonturBleibtDieInnereKanteNahe)
+{
+    auto p = TestPfad({{-2000, 0}, {0, 0}, {-2000, -350}}, 3000, 0);
+    p->BerechneFrsBahn();
+    for (const auto *kont : {&p->CKont1, &p->CKont2})
+        for (const auto &l : *kont)
+            for (const PosStruct &q : {l->A, l->E})
+                ErwarteInBox(q, -2000, 0, -350, 0, 3000);
 }

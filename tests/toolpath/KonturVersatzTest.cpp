@@ -21,7 +21,9 @@ TEST(InnenKont, SchneidetNurVorwaerts)
         {{0, 0}, {5000, 0}, {5100, 0}, {9000, 0}, {5000, 0}, {5000, 0}},
     };
     for (const auto &f : faelle) {
-        auto p = TestPfad({}, 500, 1);
+        // The contour these outline lines stand beside.
+        auto p = TestPfad({{0, 0}, {10000, 0}, {10000, -10000}}, 500, 1);
+        p->Init();
         NeueListe(p->CKont1, 2);
         auto &l1 = Obj(p->CKont1[0]);
         auto &l2 = Obj(p->CKont1[1]);

@@ -35,3 +35,8 @@ GP
 # filled circle markers (WG and CI) at every data point.
 printf '0 0\n10 0\n10 5\n0 5\n0 0\n\n2 7\n8 9\n' |
   HPGL_VERSION=1 graph -T hpgl -x 0 10 -y 0 10 -L "Norlu" -S 16 0.03 > plotutils.plt
+
+# Lettering 1 to 2 mm high in the style of a CAD program's plot file. Not
+# written by any CAD program: schrift_erzeugen.py makes it with its own small
+# stroke font, imitating such a plotter driver's output.
+/usr/bin/python3 schrift_erzeugen.py schrift.plt
