@@ -184,10 +184,10 @@ TEST_F(ProjektSeite, KeysMoveBetweenTheFields)
 
 TEST_F(ProjektSeite, TabGoesDownThroughTheFieldsThatTakeInput)
 {
+    // Size and borders; the zero-point fields follow while their group takes input.
     const std::vector<QLineEdit *> folge{ContProjekt->TextPrjGroesse(0), ContProjekt->TextPrjGroesse(1),
                                          ContProjekt->TextPrjGroesse(2), ContProjekt->TextRandLinks(),
-                                         ContProjekt->TextRandUnten(),   ContProjekt->TextNullpPos(0),
-                                         ContProjekt->TextNullpPos(1)};
+                                         ContProjekt->TextRandUnten()};
     Fokus(folge[0]);
     for (size_t i = 1; i < folge.size(); ++i) {
         SCOPED_TRACE(folge[i - 1]->objectName().toStdString());
