@@ -6,11 +6,15 @@ ClassKey::ClassKey(int32_t code, const QString &name, const QString &nameShift)
     : Nr(code)
     , NameShift(nameShift)
     , mName(name)
+    , mDruecke(TastenDruecke(code))
 {
 }
 
 int32_t ClassKey::Check(bool shiftDown)
 {
+    const uint32_t druecke = TastenDruecke(Nr);
+    const bool neuGedrueckt = druecke != mDruecke;
+    mDruecke = druecke;
     if (TasteUnten(Nr)) {
         if (Press)
             return 2;
@@ -23,7 +27,18 @@ int32_t ClassKey::Check(bool shiftDown)
         Shift = false;
         return -1;
     }
+    if (neuGedrueckt) {
+        // Tapped between two polls: pressed now, released at the next.
+        Press = true;
+        Shift = shiftDown;
+        return 1;
+    }
     return 0;
+}
+
+void ClassKey::DrueckeVergessen()
+{
+    mDruecke = TastenDruecke(Nr);
 }
 
 QString ClassKey::Name() const

@@ -13,11 +13,14 @@ public:
     ClassKey(int32_t code, const QString &name, const QString &nameShift);
 
     // Polls the key once: 1 just pressed (Shift latched from shiftDown),
-    // 2 held, -1 just released, 0 up.
+    // 2 held, -1 just released, 0 up. A press that began and ended between
+    // two polls gives 1, and -1 at the next poll.
     int32_t Check(bool shiftDown);
     // The command of the current press: NameShift when Shift was down as the
     // key went down, else the plain name.
     QString Name() const;
+    // Presses made until now give no edge at the next poll.
+    void DrueckeVergessen();
 
     int32_t Nr = 0;
     bool Press = false;
@@ -26,4 +29,5 @@ public:
 
 private:
     QString mName;
+    uint32_t mDruecke = 0; // TastenDruecke at the last poll
 };

@@ -529,7 +529,9 @@ void ClassCncNorlu::StatusDaten(const QString &text)
     } else if (key == 'P' || key == 'F') {
         if (f.size() != 2)
             return;
-        // Spindle override in the first field of P, feed override in the second of F.
+        // P: the spindle speed in force, in percent of the motor's range (the
+        // commanded speed with the override applied), first. F: the feed
+        // override percentage, second.
         const bool drehz = key == 'P';
         int32_t &proz = drehz ? DrehzProz : VorschubProz;
         const int32_t neu = TextZuInt(f.at(drehz ? 0 : 1));

@@ -1,5 +1,7 @@
 #include "platform/SerialLinkQt.h"
 
+#include "platform/SimulatorGeraet.h"
+
 #include <QDeadlineTimer>
 #include <QSerialPort>
 #include <QTimer>
@@ -45,7 +47,7 @@ bool SerialLinkQt::Oeffnen(const QString &name)
     m_Port->setDataBits(QSerialPort::Data8);
     m_Port->setStopBits(QSerialPort::TwoStop);
     m_Port->setFlowControl(QSerialPort::NoFlowControl);
-    m_Port->setPortName(name);
+    m_Port->setPortName(SeriellerPfad(name));
     m_ImOeffnen = true;
     const bool offen = m_Port->open(QIODevice::ReadWrite);
     m_ImOeffnen = false;

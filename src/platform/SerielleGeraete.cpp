@@ -1,5 +1,7 @@
 #include "platform/SerielleGeraete.h"
 
+#include "platform/SimulatorGeraet.h"
+
 #include <QSerialPortInfo>
 
 namespace {
@@ -14,6 +16,7 @@ QStringList SerielleGeraete()
     const auto ports = QSerialPortInfo::availablePorts();
     for (const auto &p : ports)
         namen << p.portName();
+    namen << SimulatorGeraete();
     return namen;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The serial devices the system offers, by name, in the system's order. Tests
-// put a list of their own in place (a pseudo-terminal is not among the
-// system's devices).
+// The serial devices the system offers, by name, in the system's order, then
+// the running controller simulators (platform/SimulatorGeraet.h). Tests put a
+// list of their own in place.
 
 #include <QStringList>
 

@@ -22,6 +22,9 @@ namespace {
 constexpr int32_t AnzahlCodes = 128;
 std::array<bool, AnzahlCodes> g_Unten{};     // from key events
 std::array<bool, AnzahlCodes> g_Gesetzt{};   // set directly (TasteSetzen)
+// Presses per key since the start, from key events and TasteSetzen: a poll
+// that comes after a short tap has ended still learns of it.
+std::array<uint32_t, AnzahlCodes> g_Druecke{};
 QHash<uint32_t, int32_t> g_CodeVonScan; // scan code of a held key -> its code
 
 // Linux input codes (X11/Wayland scan code - 8) to key codes, by position.
@@ -169,10 +172,19 @@ bool X11Tastatur(std::array<bool, AnzahlCodes> &unten)
 }
 #endif
 
+void Setzen(std::array<bool, AnzahlCodes> &stand, int32_t code, bool unten)
+{
+    if (code < 0 || code >= AnzahlCodes)
+        return;
+    const auto i = static_cast<size_t>(code);
+    if (unten && !stand[i])
+        ++g_Druecke[i];
+    stand[i] = unten;
+}
+
 void Setzen(int32_t code, bool unten)
 {
-    if (code >= 0 && code < AnzahlCodes)
-        g_Unten[static_cast<size_t>(code)] = unten;
+    Setzen(g_Unten, code, unten);
 }
 
 class TastaturFilter : public QObject
@@ -299,6 +311,12 @@ void TastaturLoslassen()
 
 void TasteSetzen(int32_t code, bool unten)
 {
-    if (code >= 0 && code < AnzahlCodes)
-        g_Gesetzt[static_cast<size_t>(code)] = unten;
+    Setzen(g_Gesetzt, code, unten);
+}
+
+uint32_t TastenDruecke(int32_t code)
+{
+    if (code < 0 || code >= AnzahlCodes)
+        return 0;
+    return g_Druecke[static_cast<size_t>(code)];
 }

@@ -26,6 +26,9 @@ inline constexpr int32_t TasteS = 1;
 // is active every key reads as up: the display server also reports the keys
 // typed into other programs, and those must not jog the machine.
 bool TasteUnten(int32_t code);
+// How often the key has gone down since the start (wrapping); a key pressed
+// and let go between two polls shows here though TasteUnten missed it.
+uint32_t TastenDruecke(int32_t code);
 bool ShiftUnten();
 bool CtrlUnten();
 

@@ -57,3 +57,25 @@ TEST_F(ClassKeyTest, RecordsOfOneKeyKeepTheirOwnEdges)
     EXPECT_EQ(a.Check(false), 2);
     EXPECT_EQ(b.Check(false), 1); // polled later: its edge is not lost
 }
+
+// A key pressed and let go between two polls: the poll after it sees the
+// press, the next one the release.
+TEST_F(ClassKeyTest, TapBetweenTwoPollsCountsOnce)
+{
+    ClassKey k(69, "V+", "D+");
+    EXPECT_EQ(k.Check(false), 0);
+    TasteSetzen(69, true);
+    TasteSetzen(69, false);
+    EXPECT_EQ(k.Check(true), 1);
+    EXPECT_EQ(k.Name(), "D+"); // Shift as at the poll that saw it
+    EXPECT_EQ(k.Check(false), -1);
+    EXPECT_EQ(k.Check(false), 0);
+
+    // Taps before the record existed, or before DrueckeVergessen, are no presses.
+    TasteSetzen(69, true);
+    TasteSetzen(69, false);
+    ClassKey neu(69, "V+", "");
+    EXPECT_EQ(neu.Check(false), 0);
+    k.DrueckeVergessen();
+    EXPECT_EQ(k.Check(false), 0);
+}

@@ -164,11 +164,14 @@ TEST_F(SimTest, MachineCommandsOnTheWire)
     EXPECT_EQ(MaschEing->Input(2), 1);
     EXPECT_EQ(MaschEing->Input(1), 0);
 
+    // The spindle reports the speed it turns at: 75 % of its range, then 90 % of that.
+    WartenBis([] { return DrehzProz == 75; }, 2000);
+    EXPECT_EQ(DrehzProz, 75);
     Treiber->VorschubOverride(1);
     Treiber->DrehzahlOverride(-1);
-    WartenBis([] { return VorschubProz == 110 && DrehzProz == 90; }, 2000);
+    WartenBis([] { return VorschubProz == 110 && DrehzProz == 68; }, 2000);
     EXPECT_EQ(VorschubProz, 110);
-    EXPECT_EQ(DrehzProz, 90);
+    EXPECT_EQ(DrehzProz, 68);
     EXPECT_EQ(Sim.Codes(), (QList<int>{146, 153}));
 }
 

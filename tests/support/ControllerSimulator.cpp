@@ -111,7 +111,14 @@ bool ControllerSimulator::Starten()
 bool ControllerSimulator::NeuOeffnen()
 {
     LeitungSchliessen();
-    return PtyOeffnen();
+    if (!PtyOeffnen())
+        return false;
+    return m_Anmeldung.Name().isEmpty() || m_Anmeldung.Anmelden(PtyPfad());
+}
+
+bool ControllerSimulator::Ankuendigen()
+{
+    return Gelesen(m_Master) >= 0 && m_Anmeldung.Anmelden(PtyPfad());
 }
 
 void ControllerSimulator::Stoppen()
@@ -119,6 +126,7 @@ void ControllerSimulator::Stoppen()
     m_Laeuft = false;
     if (m_Thread.joinable())
         m_Thread.join();
+    m_Anmeldung.Abmelden();
     LeitungSchliessen();
 }
 
@@ -515,10 +523,29 @@ void ControllerSimulator::AuftragFertig()
     }
 }
 
+void ControllerSimulator::DrehzahlMelden()
+{
+    // The speed in force, in percent of the motor's range, then the override;
+    // only while the spindle turns, so an override reset with the spindle off
+    // leaves the program's own value alone.
+    if (m_Spindel > 0)
+        Schreiben("%P:" + QByteArray::number(DrehzahlInKraft()) + "," + QByteArray::number(m_SpindelProz) + "\r\n");
+}
+
+int ControllerSimulator::DrehzahlInKraft() const
+{
+    if (m_Spindel <= 0)
+        return 0;
+    return std::clamp(static_cast<int>(std::lround(m_Spindel * m_SpindelProz / 100.0)), 1, 100);
+}
+
 void ControllerSimulator::SpindelSetzen(int prozent)
 {
     const bool warAn = m_Spindel > 0;
+    const int vorher = m_Spindel;
     m_Spindel = prozent;
+    if (prozent > 0 && prozent != vorher)
+        DrehzahlMelden();
     if (!m_Opt.SpindelEingaenge || warAn == (prozent > 0))
         return;
     if (prozent > 0) {
@@ -594,7 +621,7 @@ void ControllerSimulator::EchtzeitCode(int code)
     if (code >= 144 && code <= 146)
         Schreiben("%F:0," + QByteArray::number(m_VorschProz) + "\r\n");
     if (code >= 152 && code <= 154)
-        Schreiben("%P:" + QByteArray::number(m_SpindelProz) + ",0\r\n");
+        DrehzahlMelden();
 }
 
 // ---------------------------------------------------------------------------

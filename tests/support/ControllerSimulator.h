@@ -6,6 +6,8 @@
 // keep-alives, homing, moves with travel time, tool measuring, parking,
 // overrides, outputs and the magazine lid) and injects faults on request.
 
+#include "platform/SimulatorGeraet.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -56,6 +58,10 @@ public:
     // the controller's state stays. PtyPfad() names the new one.
     bool NeuOeffnen();
     QString PtyPfad() const { return m_SlavePfad; }
+    // Puts the pty under a stable name that the serial device list offers
+    // (a new pty after NeuOeffnen keeps the name); Stoppen takes it back.
+    bool Ankuendigen();
+    QString GeraeteName() const { return m_Anmeldung.Name(); }
 
     // What the program sent: command lines without their CR, real-time codes
     // (bytes of 128 and more, and "~") one entry each.
@@ -81,7 +87,7 @@ public:
     int Kuehlung() const;
     int Spindel() const;
     int VorschubProzent() const;
-    int SpindelProzent() const;
+    int SpindelProzent() const; // the spindle override
     int ParkStatus() const;
 
     // Faults and extras.
@@ -132,6 +138,8 @@ private:
     void Spaeter(int ms, std::function<void()> aktion);
     bool PtyOeffnen();
     void SpindelSetzen(int prozent);
+    void DrehzahlMelden();
+    int DrehzahlInKraft() const;
     void Empfangen(unsigned char b);
     void AusgangSchieben(std::chrono::steady_clock::time_point jetzt);
     bool InsTerminal(const QByteArray &daten); // false when the terminal failed
@@ -147,6 +155,7 @@ private:
     int m_Master = -1;
     int m_SlaveHalten = -1;
     QString m_SlavePfad;
+    SimulatorAnmeldung m_Anmeldung;
     std::thread m_Thread;
     std::atomic<bool> m_Laeuft{false};
 

@@ -1,5 +1,8 @@
-// Runs the controller simulator on a pseudo-terminal until Ctrl+C.
-//   norlu_simulator [--zeitfaktor F] [--keepalive MS]
+// Runs the controller simulator on a pseudo-terminal until Ctrl+C, announced
+// to the program's port menu as ttyNorluSim0 (or the next free number).
+//   norlu_simulator [--zeitfaktor F] [--keepalive MS] [--spindel-stumm]
+// The spindle reports running at once and its speed reached after a run-up,
+// as a real spindle's inputs do; --spindel-stumm leaves both inputs silent.
 
 #include "support/ControllerSimulator.h"
 
@@ -23,19 +26,28 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     ControllerSimulator::Optionen o;
+    o.SpindelEingaenge = true;
+    o.HochlaufMs = 1500;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--zeitfaktor")
-            o.ZeitFaktor = args[i + 1].toDouble();
-        else if (args[i] == "--keepalive")
-            o.KeepAliveMs = args[i + 1].toInt();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--zeitfaktor" && i + 1 < args.size())
+            o.ZeitFaktor = args[++i].toDouble();
+        else if (args[i] == "--keepalive" && i + 1 < args.size())
+            o.KeepAliveMs = args[++i].toInt();
+        else if (args[i] == "--spindel-stumm")
+            o.SpindelEingaenge = false;
     }
     ControllerSimulator sim(o);
     if (!sim.Starten()) {
         std::fprintf(stderr, "no pseudo-terminal available\n");
         return 1;
     }
-    std::printf("%s\n", sim.PtyPfad().toLocal8Bit().constData());
+    if (sim.Ankuendigen())
+        std::printf("%s -> %s\n", sim.GeraeteName().toLocal8Bit().constData(),
+                    sim.PtyPfad().toLocal8Bit().constData());
+    else
+        std::printf("%s (not announced in %s)\n", sim.PtyPfad().toLocal8Bit().constData(),
+                    SimulatorOrdner().toLocal8Bit().constData());
     std::fflush(stdout);
     std::signal(SIGINT, Signal);
     std::signal(SIGTERM, Signal);

@@ -125,6 +125,10 @@ public:
     void F_BefPosSenden(int32_t liste);
     bool F_MotAusZurWkzPos();
     bool F_WarteAufStart();
+    // Escape or the tool step's abort button: a run asks and then ends the
+    // orderly way (spindle and coolant off, the tool back); without a run the
+    // menu comes back at once.
+    void WkzSchrittAbbrechen();
     // art 0: the orderly end (tool to the change position or the magazine);
     // 1: the end after a failure, which moves nothing.
     void F_Beenden(int32_t art);
@@ -214,6 +218,8 @@ private:
     bool m_ImBeenden = false;
     bool m_StartGehalten = false;  // the cycle-start input was already seen held
     bool m_KorGemeldet = false;    // the tool check failed once for the current request
+    bool m_SpindelGestartet = false; // switched on for the current tool step
+    bool m_WartetAufDrehzahl = false; // ... and its speed not yet reported: shown on the tool step
     void NeuZeichnen();
 
     // FraesenWkzWechsel.cpp: 0 the tool may cut, 1 it has no length correction,
@@ -229,4 +235,4 @@ inline QPointer<Container_Fraesen> ContFraesen;
 // The values of the start, pause and continue controls.
 struct StartPauseWeiterWerte;
 StartPauseWeiterWerte StartPauseWeiterBerechnen(const ClassWkz *wkz, int32_t startMit, int64_t phase,
-                                                 int32_t maschStatus);
+                                                 int32_t maschStatus, bool wartetAufDrehzahl = false);

@@ -17,9 +17,11 @@
 #include "platform/SerialLink.h"
 
 StartPauseWeiterWerte StartPauseWeiterBerechnen(const ClassWkz *wkz, int32_t startMit, int64_t phase,
-                                                 int32_t maschStatus)
+                                                 int32_t maschStatus, bool wartetAufDrehzahl)
 {
     StartPauseWeiterWerte w;
+    if (wartetAufDrehzahl && phase == FrsPhaseWarteStart)
+        w.WartetAuf = SprachText("Warte auf;Drehzahl", "Waiting for;spindle speed");
     const bool pausiert = phase == FrsPhasePause;
     // A laser is always started on the screen.
     w.EingangStart = !(wkz && wkz->WkzTyp() == 6) && startMit != 0;
@@ -47,7 +49,7 @@ void Container_Fraesen::CapStartPauseWeiter()
     if (!FrsWkz || !AktMasch)
         return;
     UiRuf(FrsPanels.StartPauseWeiter,
-          StartPauseWeiterBerechnen(FrsWkz.get(), AktMasch->StartMit(), FrsPhase, MaschStatus()));
+          StartPauseWeiterBerechnen(FrsWkz.get(), AktMasch->StartMit(), FrsPhase, MaschStatus(), m_WartetAufDrehzahl));
     NeuZeichnen();
 }
 

@@ -202,16 +202,25 @@ bool Container_Fraesen::F_WarteAufStart()
             return true;
         if (!ein)
             return false;
+        m_SpindelGestartet = true;
     }
     if (MaschEing && MaschEing->FrsMotIstEin() == 1 && WkzKorFehler(*FrsWkz, true) != 0) {
         if (!m_KorGemeldet)
             WkzKorTesten(FrsWkz->WkzNr);
         if (Gestoppt())
             return true;
+        m_SpindelGestartet = false;
         DrehzKuehlEinAus(0);
         return false;
     }
-    if (!MaschEing || MaschEing->DrehzOk() != 1)
+    // A spindle that never reports its speed would leave the operator before
+    // a page that seems to do nothing.
+    const bool drehzOk = MaschEing && MaschEing->DrehzOk() == 1;
+    if ((m_SpindelGestartet && !drehzOk) != m_WartetAufDrehzahl) {
+        m_WartetAufDrehzahl = !m_WartetAufDrehzahl;
+        CapStartPauseWeiter();
+    }
+    if (!drehzOk)
         return true;
     if (WkzKorFehler(*FrsWkz, true) != 0) {
         // Reported and switched off once per request; the run waits for the next.
@@ -220,6 +229,7 @@ bool Container_Fraesen::F_WarteAufStart()
             WkzKorTesten(FrsWkz->WkzNr);
             if (Gestoppt())
                 return true;
+            m_SpindelGestartet = false;
             DrehzKuehlEinAus(0);
         }
         return true;
@@ -228,6 +238,21 @@ bool Container_Fraesen::F_WarteAufStart()
     FrsPhase = FrsPhaseBef;
     CapStartPauseWeiter();
     return true;
+}
+
+void Container_Fraesen::WkzSchrittAbbrechen()
+{
+    if (!LaufAktiv()) {
+        FrsModus(enFrsMod::Aus);
+        ThreadFraesen.Stop();
+        return;
+    }
+    if (!MeldungAnzeigen(SprachText("Bearbeitung Abbrechen ?", "Processing abort ?"), QString(), 2))
+        return;
+    // The run may have ended while the question was open.
+    if (LaufAktiv())
+        F_Beenden(0);
+    FrsModus(enFrsMod::Aus);
 }
 
 void Container_Fraesen::F_Beenden(int32_t art)
@@ -249,6 +274,8 @@ void Container_Fraesen::F_Beenden(int32_t art)
     PerMausStarten = false;
     m_StartGehalten = false;
     m_KorGemeldet = false;
+    m_SpindelGestartet = false;
+    m_WartetAufDrehzahl = false;
     CapStartPauseWeiter();
     UiRuf(FrsPanels.ButFrsPauseEnabled, false);
     UiRuf(MaschUI.BalkenInit, -1);

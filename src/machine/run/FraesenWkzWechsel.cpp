@@ -37,6 +37,8 @@ bool Container_Fraesen::F_WkzWechsel()
     PerMausStarten = false;
     m_StartGehalten = false;
     m_KorGemeldet = false;
+    m_SpindelGestartet = false;
+    m_WartetAufDrehzahl = false;
     const std::shared_ptr<ClassWkz> wkz = FrsWkz;
 
     wkz->DatenAnzeigen();
@@ -91,8 +93,10 @@ bool Container_Fraesen::F_WkzWechsel()
 
     if (!Drv || !Drv->FrsMotor(wkz->CMot.get()) || Gestoppt())
         return false;
-    if (AktMasch && AktMasch->StartMit() == 2)
-        return DrehzKuehlEinAus(1);
+    if (AktMasch && AktMasch->StartMit() == 2) {
+        m_SpindelGestartet = DrehzKuehlEinAus(1);
+        return m_SpindelGestartet;
+    }
     return true;
 }
 

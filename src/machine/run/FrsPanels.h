@@ -27,6 +27,9 @@ struct StartPauseWeiterWerte
     QString ButFrsPauseCaption;
     bool InfoFrsPauseVisible = false;
     QString InfoFrsPauseCaption;
+    // What the tool step waits for, shown in InfoWkzStart in place of the
+    // start button; empty while it waits for nothing.
+    QString WartetAuf;
 };
 
 struct FrsPanelHaken

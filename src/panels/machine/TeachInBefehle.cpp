@@ -127,13 +127,17 @@ void Container_TeachIn::KeyFrs(const QString &befehl)
                 Echtzeit(131);
             else if (ContFraesen)
                 ContFraesen->ParkenStarten();
-        } else if (FrsPhase == FrsPhasePause) {
+        } else if (FrsPhase == FrsPhasePause || FrsPhase == FrsPhaseWarteStart) {
+            const bool pause = FrsPhase == FrsPhasePause;
             // The question waits until Escape is let go, but not for ever.
             if (!WartenBis([] { return !TasteUnten(TasteEsc); }, EscLoslassenMs) && Beenden)
                 return;
             if (ContFraesen) {
                 ContFraesen->repaint();
-                ContFraesen->ParkenGanzAbbrechen();
+                if (pause)
+                    ContFraesen->ParkenGanzAbbrechen();
+                else
+                    ContFraesen->WkzSchrittAbbrechen();
             }
         }
         return;

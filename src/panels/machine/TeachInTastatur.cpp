@@ -87,6 +87,17 @@ void TeachInTastatur::FokusVerloren()
     for (auto *k : {&CKeyCycStart, &CKeyCycHold})
         if (*k)
             (*k)->Press = true;
+    DrueckeVergessen();
+}
+
+void TeachInTastatur::DrueckeVergessen()
+{
+    for (auto *liste : {&CKeyTeach, &CKeyFrs})
+        for (auto &k : *liste)
+            k->DrueckeVergessen();
+    for (auto *k : {&CKeyCycStart, &CKeyCycHold})
+        if (*k)
+            (*k)->DrueckeVergessen();
 }
 
 ClassKey *TeachInTastatur::AktTaste() const
@@ -99,8 +110,12 @@ ClassKey *TeachInTastatur::AktTaste() const
 
 void TeachInTastatur::TeachTick(TeachInBefehle &b)
 {
-    if (!AktivPruefen() || MeldungOffen)
+    if (!AktivPruefen())
         return;
+    if (MeldungOffen) {
+        DrueckeVergessen();
+        return;
+    }
     const bool shift = ShiftUnten();
     b.PosSollOderMasch();
     b.SetNumLock();
@@ -175,8 +190,12 @@ void TeachInTastatur::TeachTick(TeachInBefehle &b)
 
 void TeachInTastatur::FrsTick(TeachInBefehle &b)
 {
-    if (!AktivPruefen() || MeldungOffen)
+    if (!AktivPruefen())
         return;
+    if (MeldungOffen) {
+        DrueckeVergessen();
+        return;
+    }
     const bool shift = ShiftUnten();
     b.SetNumLock();
     const int32_t status = MaschStatus();
@@ -206,6 +225,12 @@ void TeachInTastatur::FrsTick(TeachInBefehle &b)
         } else if (CKeyCycStart->Check(false) == 1) {
             b.Echtzeit(132);
         }
+        return;
+    }
+    if (FrsPhase == FrsPhaseWarteStart) {
+        // The tool step may wait for an input that never comes.
+        if (CKeyESC->Check(false) == 1)
+            b.KeyFrs(CKeyESC->Name());
         return;
     }
     if (FrsPhase == FrsPhasePause && AktMasch) {

@@ -88,6 +88,8 @@ public:
 
 private:
     ClassKey *AktTaste() const;
+    // Presses no poll saw (a message dialog had them) are not commands.
+    void DrueckeVergessen();
 
     bool mInaktiv = false;
 };

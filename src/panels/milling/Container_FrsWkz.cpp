@@ -129,9 +129,13 @@ void Container_FrsWkz::SpracheEinstellen()
 
 void Container_FrsWkz::StartPauseWeiter(const StartPauseWeiterWerte &w)
 {
-    KnopfZeigen(*ButWkzStart, !w.EingangStart);
-    KnopfZeigen(*InfoWkzStart, w.EingangStart);
-    if (w.EingangStart) {
+    const bool wartet = !w.WartetAuf.isEmpty();
+    KnopfZeigen(*ButWkzStart, !w.EingangStart && !wartet);
+    KnopfZeigen(*InfoWkzStart, w.EingangStart || wartet);
+    if (wartet) {
+        InfoWkzStart->SetCaption(w.WartetAuf);
+        InfoWkzStart->SetEnabled(true);
+    } else if (w.EingangStart) {
         InfoWkzStart->SetCaption(w.InfoWkzStartCaption);
         InfoWkzStart->SetEnabled(w.InfoWkzStartEnabled);
     }
@@ -151,22 +155,8 @@ void Container_FrsWkz::CButWkzStart_MouseUp()
 
 void Container_FrsWkz::CButWkzAbbruch_MouseUp()
 {
-    if (!ContFraesen)
-        return;
-    // A run with the spindle perhaps on ends through F_Beenden, after asking;
-    // without one the menu comes back at once.
-    if (!ContFraesen->LaufAktiv()) {
-        ContFraesen->FrsModus(enFrsMod::Aus);
-        ContFraesen->ThreadFraesen.Stop();
-        return;
-    }
-    if (!MeldungAnzeigen(SprachText("Bearbeitung Abbrechen ?", "Processing abort ?"), QString(), 2))
-        return;
-    if (!ContFraesen)
-        return;
-    ContFraesen->F_Beenden(0);
     if (ContFraesen)
-        ContFraesen->FrsModus(enFrsMod::Aus);
+        ContFraesen->WkzSchrittAbbrechen();
 }
 
 void Container_FrsWkz::CButWkzKorEingabe_MouseUp()

@@ -6,8 +6,16 @@
 
 #include "machine/WkzWechselSequenzen.h"
 #include "model/tools/ClassEing.h"
+#include "model/tools/ClassMotor.h"
+#include "panels/machine/Container_TeachIn.h"
+#include "platform/Tastatur.h"
+#include "support/ScriptDialoge.h"
+
+#include <QtGlobal>
 
 namespace {
+
+constexpr int32_t TasteKPStern = 67; // the spindle's "+" of the run keys
 
 // The run's milestones in the protocol.
 QStringList Meilensteine()
@@ -109,6 +117,46 @@ TEST_F(RunSimTest, CancelWhileParked)
     EXPECT_EQ(Positionen(), danach);
     EXPECT_LT(danach, 60);
     EXPECT_TRUE(AllesAus());
+}
+
+// The end of a tool block asks to keep a changed speed only when the operator
+// changed it, and then offers the speed the tool really ran at.
+TEST_F(RunSimTest, SpindleOverrideQuestionOnlyAfterARealChange)
+{
+    // The run keys are polled by the jog panel's timer, as in the window.
+    Container_TeachIn::HakenInstallieren();
+    Container_TeachIn::TeachInNeu(3);
+    ASSERT_TRUE(ContTeachIn);
+    AktMasch->StartFrsMit = 2;
+    const ClassWkz &wkz = *WkzListe[3];
+    const int32_t eigen = wkz.GetDrehzProz();
+    const int32_t upm = wkz.DrehzUpm;
+    ASSERT_EQ(eigen, 50);
+    auto &d = *ScriptDialoge::Aktiv();
+
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }));
+    EXPECT_TRUE(d.Meldungen.isEmpty()) << d.Meldungen.value(0).Text.toStdString();
+
+    // Again, with one short tap of the spindle's "+" while it cuts.
+    ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 40);
+    Sim.AntwortVerzoegerung(10);
+    Sim.ProtokollLeeren();
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([&] { return Positionen() >= 3; }));
+    TasteSetzen(TasteKPStern, true);
+    TasteSetzen(TasteKPStern, false);
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+    EXPECT_EQ(Sim.Codes().count(154), 1);
+    const int32_t neu = 55; // 50 % of the range at 110 %
+    ASSERT_EQ(d.Meldungen.size(), 1);
+    EXPECT_EQ(d.Meldungen[0].Titel, "Drehzahl wurde verändert !");
+    EXPECT_TRUE(d.Meldungen[0].Text.contains(QString("50 %   %1 1/min").arg(upm))) << d.Meldungen[0].Text.toStdString();
+    EXPECT_TRUE(d.Meldungen[0].Text.contains(QString("%1 %   %2 1/min").arg(neu).arg(wkz.CMot->GetProzUpm(neu))))
+        << d.Meldungen[0].Text.toStdString();
+    // Not taken over: the tool keeps its speed.
+    EXPECT_EQ(wkz.DrehzUpm, upm);
+    EXPECT_EQ(wkz.GetDrehzProz(), eigen);
 }
 
 // A machine with a three-station magazine beyond X 500: the run fetches tool 1

@@ -12,6 +12,8 @@
 #include "panels/milling/Container_FrsNullp.h"
 #include "panels/milling/Container_FrsPosit.h"
 #include "panels/milling/Container_FrsWkz.h"
+#include "panels/machine/Container_TeachIn.h"
+#include "platform/Tastatur.h"
 #include "support/ScriptDialoge.h"
 
 #include <QDir>
@@ -186,7 +188,72 @@ TEST_F(FrsPanelsSimTest, JobThroughThePanels)
     EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
     EXPECT_EQ(Seite(), 0);
     EXPECT_EQ(FrsPhase, FrsPhaseAus);
+    // No override was touched: no tool block ends with a question.
+    for (const GezeigteMeldung &m : ScriptDialoge::Aktiv()->Meldungen)
+        EXPECT_FALSE(m.Titel.contains("verändert")) << m.Titel.toStdString() << ": " << m.Text.toStdString();
     Foto("FrsSim_Ende");
+}
+
+class FrsWarteTest : public FrsPanelsSimTest
+{
+protected:
+    void SetUp() override
+    {
+        FrsPanelsSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A spindle whose inputs never report.
+        ControllerSimulator::Optionen o = Optionen();
+        o.SpindelEingaenge = false;
+        Sim.SetOptionen(o);
+        // The run keys are polled by the jog panel's timer, as in the window.
+        Container_TeachIn::HakenInstallieren();
+        Container_TeachIn::TeachInNeu(3);
+        ASSERT_TRUE(ContTeachIn);
+        AllesFraesen();
+        ASSERT_TRUE(WartetAufStart());
+        EXPECT_TRUE(ContFrsWkz->ButWkzStart->Visible());
+        Starten();
+        ASSERT_TRUE(Pumpen([&] { return Sim.Spindel() > 0; }));
+    }
+
+    bool WartetSichtbar() const
+    {
+        return ContFrsWkz->InfoWkzStart->Visible() && ContFrsWkz->InfoWkzStart->Caption() == "Warte auf"
+               && !ContFrsWkz->ButWkzStart->Visible();
+    }
+};
+
+TEST_F(FrsWarteTest, SpindleWithoutItsSpeedIsShownAndEscapeEndsTheRun)
+{
+    ASSERT_TRUE(Pumpen([&] { return WartetSichtbar(); }));
+    Foto("FrsSim_WartetAufDrehzahl");
+    Laufen(300);
+    EXPECT_EQ(FrsPhase, FrsPhaseWarteStart);
+    EXPECT_EQ(Bahnpositionen(), 0);
+
+    // A short tap of Escape: asked, then the orderly end.
+    auto &d = *ScriptDialoge::Aktiv();
+    const auto vorher = d.Meldungen.size();
+    d.MeldungAntworten.enqueue(true);
+    TasteSetzen(TasteEsc, true);
+    TasteSetzen(TasteEsc, false);
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }));
+    ASSERT_EQ(d.Meldungen.size(), vorher + 1);
+    EXPECT_EQ(d.Meldungen.back().Text, "Bearbeitung Abbrechen ?");
+    EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
+    ASSERT_TRUE(Pumpen([&] { return AllesAus(); }, 2000));
+    EXPECT_EQ(Bahnpositionen(), 0);
+}
+
+TEST_F(FrsWarteTest, SpeedReportedLateStartsTheRun)
+{
+    ASSERT_TRUE(Pumpen([&] { return WartetSichtbar(); }));
+    Sim.Eingang('D', 1);
+    ASSERT_TRUE(Pumpen([&] { return F.FrsModus() == enFrsMod::Laeuft; }));
+    EXPECT_FALSE(ContFrsWkz->InfoWkzStart->Visible());
+    EXPECT_TRUE(ContFrsWkz->ButWkzStart->Visible());
+    ASSERT_TRUE(Pumpen([&] { return Bahnpositionen() > 0; }));
 }
 
 } // namespace

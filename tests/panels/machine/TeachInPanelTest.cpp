@@ -245,10 +245,17 @@ TEST_F(TeachInPanel, EscapeParksHoldsAtZZeroOrAsksInAPause)
     PosMasch[2] = -5000;
     Panel->KeyFrs("ES");
     EXPECT_EQ(Treiber->Aufrufe, QStringList({"ParkenStart"}));
-    for (const int64_t phase : {FrsPhaseAus, FrsPhaseBef, FrsPhaseWarteStart, FrsPhaseFehler})
+    for (const int64_t phase : {FrsPhaseAus, FrsPhaseBef, FrsPhaseFehler})
         FrsPhase = phase, Panel->KeyFrs("ES");
     EXPECT_EQ(Treiber->Aufrufe.size(), 1);
     EXPECT_TRUE(Dialoge().Meldungen.isEmpty());
+    // Waiting at the tool step it asks to end the run; declined, nothing happens.
+    FrsPhase = FrsPhaseWarteStart;
+    Panel->KeyFrs("ES");
+    ASSERT_EQ(Dialoge().Meldungen.size(), 1);
+    EXPECT_EQ(Dialoge().Meldungen[0].Text, "Bearbeitung Abbrechen ?");
+    EXPECT_EQ(Treiber->Aufrufe.size(), 1);
+    EXPECT_EQ(FrsPhase, FrsPhaseWarteStart);
 }
 
 TEST_F(TeachInPanel, EscapeInAPauseAsksOnceEscapeIsLetGoOrAfterABoundedWait)

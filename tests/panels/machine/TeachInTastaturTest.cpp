@@ -344,6 +344,43 @@ TEST_F(TeachInTasten, RunKeysInCycleHold)
     }
 }
 
+// The override keys are polled every 30 ms; a tap shorter than that is one step.
+TEST_F(TeachInTasten, RunKeyTappedBetweenTwoTicksActsOnce)
+{
+    MaschStatusSetzen(MaschStatusLaeuft);
+    Tastatur.FrsTick(B);
+    TasteSetzen(KPPlus, true);
+    TasteSetzen(KPPlus, false);
+    for (int i = 0; i < 3; ++i)
+        Tastatur.FrsTick(B);
+    EXPECT_EQ(B.Log, QStringList({"KeyFrs V+"}));
+
+    // Tapped while a message was open: the message had it.
+    B.Log.clear();
+    MeldungOffen = true;
+    Tastatur.FrsTick(B);
+    TasteSetzen(KPPlus, true);
+    TasteSetzen(KPPlus, false);
+    Tastatur.FrsTick(B);
+    MeldungOffen = false;
+    Tastatur.FrsTick(B);
+    EXPECT_TRUE(B.Log.isEmpty());
+}
+
+// The tool step may wait for an input that never comes: Escape is heard there.
+TEST_F(TeachInTasten, EscapeIsHeardWhileTheRunWaitsForItsStart)
+{
+    FrsPhase = FrsPhaseWarteStart;
+    MaschStatusSetzen(MaschStatusRuht);
+    TasteSetzen(KPPlus, true);
+    Tastatur.FrsTick(B);
+    EXPECT_TRUE(B.Log.isEmpty());
+    TasteSetzen(TasteEsc, true);
+    Tastatur.FrsTick(B);
+    Tastatur.FrsTick(B);
+    EXPECT_EQ(B.Log, QStringList({"KeyFrs ES"}));
+}
+
 TEST_F(TeachInTasten, PausedRunGoesOnByAnInputOnEveryTick)
 {
     AktMasch = std::make_shared<ClassMaschine>(0);

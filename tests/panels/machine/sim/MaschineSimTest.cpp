@@ -21,6 +21,7 @@
 #include "panels/machine/MaschTexte.h"
 #include "platform/SerialLink.h"
 #include "platform/SerielleGeraete.h"
+#include "platform/SimulatorGeraet.h"
 #include "platform/Tastatur.h"
 #include "support/ControllerSimulator.h"
 #include "support/PrintTo.h"
@@ -30,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -237,6 +239,42 @@ TEST_F(MaschineSim, PortChoiceReconnectsOnTheChosenDevice)
     EXPECT_TRUE(Verbunden);
     EXPECT_EQ(ContMasDat->ButComWahl->Caption(), pty);
     EXPECT_TRUE(ContMasDat->ButComWahl->Enabled());
+}
+
+// The port menu offers a running simulator by the name it announced, beside
+// the system's own devices, and the connection goes through that name.
+TEST_F(MaschineSim, AnnouncedSimulatorIsChosenFromThePortMenu)
+{
+    ASSERT_TRUE(Sim.Ankuendigen());
+    const QString name = Sim.GeraeteName();
+    ASSERT_TRUE(name.startsWith("ttyNorluSim")) << name.toStdString();
+    const QStringList liste = SerielleGeraete();
+    ASSERT_TRUE(liste.contains(name));
+    // Whatever the system lists comes first, as it always did.
+    const QStringList system = liste.filter(QRegularExpression("^(?!ttyNorluSim)"));
+    EXPECT_EQ(liste.mid(0, system.size()), system);
+
+    auto &d = *ScriptDialoge::Aktiv();
+    d.MenuAntworten.enqueue(int(liste.indexOf(name)));
+    ContMasDat->CButComWahl_MouseUp();
+    ASSERT_FALSE(d.Menus.isEmpty());
+    EXPECT_TRUE(d.Menus.back().contains(name));
+    EXPECT_EQ(AktMasch->ComName, name);
+    EXPECT_TRUE(Verbunden);
+    EXPECT_EQ(ContMasDat->ButComWahl->Caption(), name);
+
+    // A second simulator gets a name of its own; stopped, it is no longer offered.
+    ControllerSimulator zweiter;
+    ASSERT_TRUE(zweiter.Starten());
+    ASSERT_TRUE(zweiter.Ankuendigen());
+    const QString name2 = zweiter.GeraeteName();
+    EXPECT_NE(name2, name);
+    EXPECT_TRUE(SerielleGeraete().contains(name2));
+    const QString link2 = SeriellerPfad(name2);
+    EXPECT_EQ(QFileInfo(link2).symLinkTarget(), zweiter.PtyPfad());
+    zweiter.Stoppen();
+    EXPECT_NE(QFileInfo(link2).symLinkTarget(), zweiter.PtyPfad());
+    EXPECT_TRUE(SerielleGeraete().contains(name));
 }
 
 TEST_F(MaschineSim, VanishedPortIsLoggedAndReported)
