@@ -21,12 +21,14 @@
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/edit/Container_Projekt.h"
 #include "panels/files/Container_Datei.h"
 #include "panels/machine/Container_MasDat.h"
+#include "panels/machine/Container_MaschFrsMot.h"
 #include "panels/machine/Container_MaschWahl.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/machine/Container_TeachIn.h"
@@ -36,6 +38,7 @@
 #include "panels/milling/Container_FrsWkz.h"
 #include "panels/tools/Container_WkzDaten.h"
 #include "panels/tools/Container_Werkz.h"
+#include "storage/Geaendert.h"
 #include "storage/PrjDatei.h"
 #include "support/Pumpen.h"
 #include "support/ScriptDialoge.h"
@@ -50,8 +53,8 @@
 
 namespace {
 
-// The simulator program, started as the README says; it prints its device
-// first, then every line it receives behind "> ".
+// The simulator program, started as the README says; it prints the device
+// name it announced first, then every line it receives behind "> ".
 class SimulatorProgramm
 {
 public:
@@ -75,7 +78,12 @@ public:
             mProzess.kill();
         mProzess.waitForFinished(3000);
     }
-    QString Geraet() const { return QString::fromLocal8Bit(mAusgabe.left(mAusgabe.indexOf('\n'))).trimmed(); }
+    // The name it announced to the port menu: "ttyNorluSim0 -> /dev/pts/3".
+    QString Geraet() const
+    {
+        const QString zeile = QString::fromLocal8Bit(mAusgabe.left(mAusgabe.indexOf('\n')));
+        return zeile.contains(" -> ") ? zeile.section(" -> ", 0, 0).trimmed() : QString();
+    }
     // The command lines received so far, in order.
     QStringList Empfangen()
     {
@@ -171,6 +179,7 @@ TEST(NeuerBenutzer, FromTheFirstStartToAFinishedJobOnTheSimulatorAndBack)
     Klick(ContWkzDaten->CButWkzTyp);
     Eintippen(ContWkzDaten->TextDatDurchm, "3");
     Eintippen(ContWkzDaten->TextVorgTiefe, "2");
+    Eintippen(ContWkzDaten->TextDatVorschXY, "10");
     EXPECT_EQ(WkzListe[1]->WkzTyp(), 1);
     EXPECT_EQ(WkzListe[1]->Radius, 1500);
     Klick(ContWerkz->CButUebernehmen);
@@ -188,6 +197,9 @@ TEST(NeuerBenutzer, FromTheFirstStartToAFinishedJobOnTheSimulatorAndBack)
     f.MenuKlicken(5);
     ASSERT_EQ(seite(), 5);
     Klick(ContMaschine->CIcoRiegel()); // open the configuration lock
+    Klick(ContMaschine->CButMaschMenu(3)); // the spindle: its top speed
+    Eintippen(ContMaschFrsMot->TextDrehzMaxUpm(), "24000");
+    EXPECT_EQ(AktMasch->CMotFrs->DrehzMaxUpm, 24000);
     Klick(ContMaschine->CButMaschMenu(4));
     s.MenuAntworten.enqueue(1); // "Norlu-Drive"
     Klick(ContMaschWahl->CButTreiberWahl());
@@ -204,6 +216,16 @@ TEST(NeuerBenutzer, FromTheFirstStartToAFinishedJobOnTheSimulatorAndBack)
     EXPECT_TRUE(n.ButMaschOk->Enabled());
     Klick(n.CButMaschOk()); // "Connect" once more, as a user checking the line
     ASSERT_TRUE(Verbunden);
+
+    // The cutter's speed, now that the spindle has a range.
+    f.MenuKlicken(4);
+    ZelleKlicken(ContWerkz->ListWkz, 1, 1);
+    // The speed is set on a slider that this test does not drag yet; it sets
+    // the value the slider would give.
+    WkzListe[1]->DrehzUpm = 12000;
+    WkzGeaendert(true);
+    EXPECT_EQ(WkzListe[1]->GetDrehzProz(), 50);
+    f.MenuKlicken(5);
 
     // Enable and home.
     Klick(ContMaschine->CButFreigabe(1));
@@ -247,10 +269,17 @@ TEST(NeuerBenutzer, FromTheFirstStartToAFinishedJobOnTheSimulatorAndBack)
     ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhaseWarteStart && ContFraesen->FrsModus() == enFrsMod::WkzWechsel; },
                        10000));
     f.Bildschirmfoto("NeuerBenutzer_Wartet");
+    // The new cutter's length is measured first, on the tool step itself.
+    const qsizetype vorMessen = s.Meldungen.size();
+    s.MeldungAntworten.enqueue(true); // "... ausführen ?"
+    Klick(ContFrsWkz->CButWkzKorMachen());
+    ASSERT_EQ(s.Meldungen.size(), vorMessen + 1) << qPrintable(s.Meldungen.last().Text); // no trouble reported
     const qsizetype fragenVorher = s.Meldungen.size();
     s.MeldungAntworten.enqueue(true); // "Spindel Eingeschaltet ?"
     Klick(ContFrsWkz->CButWkzStart());
-    ASSERT_TRUE(Pumpen([] { return ContFraesen->FrsModus() == enFrsMod::Laeuft; }, 15000));
+    ASSERT_TRUE(Pumpen([] { return ContFraesen->FrsModus() == enFrsMod::Laeuft; }, 15000))
+        << "speed " << WkzListe[1]->GetDrehzProz() << " %, feed " << WkzListe[1]->VorschXY << ", phase " << FrsPhase << ", mode " << int(ContFraesen->FrsModus()) << ", last message: "
+        << qPrintable(s.Meldungen.isEmpty() ? QString() : s.Meldungen.last().Text);
     f.Bildschirmfoto("NeuerBenutzer_Laeuft");
     ASSERT_TRUE(Pumpen([] { return !ContFraesen->LaufAktiv(); }, 60000)) << "the job did not end";
     f.Bildschirmfoto("NeuerBenutzer_Fertig");
