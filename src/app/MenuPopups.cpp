@@ -138,7 +138,7 @@ void Container_Menu::CButInfo_MouseUp()
 {
     std::vector<MenuEintrag> menu;
     QStringList dateien;
-    // The folder's own order; a missing folder gives an empty menu.
+    // The folder's own order.
     const QFileInfoList eintraege = QDir(PfadDok).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &f : eintraege) {
         const QString name = f.fileName();
@@ -149,6 +149,9 @@ void Container_Menu::CButInfo_MouseUp()
                                false));
         dateien << f.absoluteFilePath();
     }
+    // An empty pop-up shows nothing yet takes the next click: no document, no menu.
+    if (menu.empty())
+        return;
     const int32_t tag = Dialoge().MenuWahl(menu, QCursor::pos());
     if (tag < 0 || tag >= dateien.size())
         return;

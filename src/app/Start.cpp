@@ -28,3 +28,20 @@ QString Kommandozeile(const QStringList &argumente)
         teile << '"' + a + '"';
     return teile.join(' ');
 }
+
+QString OhneDesktopMeldung(const QStringList &argumente, const QString &plattform, const QString &x11Anzeige,
+                           const QString &waylandAnzeige)
+{
+    if (argumente.contains("-platform"))
+        return {};
+    if (!x11Anzeige.isEmpty() || !waylandAnzeige.isEmpty())
+        return {};
+    // A list of platforms is tried in order; one that needs no display wins.
+    for (const QString &eintrag : plattform.split(';', Qt::SkipEmptyParts)) {
+        const QString name = eintrag.section(':', 0, 0).trimmed();
+        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland"))
+            return {};
+    }
+    return QStringLiteral("Norlu needs a desktop session (X11 or Wayland); "
+                          "xvfb-run -a scripts/run starts it on a virtual display.");
+}

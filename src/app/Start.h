@@ -22,3 +22,9 @@ void StartHakenSetzen();
 // The process's command line as one text: every argument, the program
 // first, in double quotes and separated by blanks.
 QString Kommandozeile(const QStringList &argumente);
+
+// The one line to print when the program cannot open a window: no platform was
+// asked for (argument "-platform" or QT_QPA_PLATFORM) but a desktop one, and
+// neither an X11 nor a Wayland display is there. Empty when it can start.
+QString OhneDesktopMeldung(const QStringList &argumente, const QString &plattform, const QString &x11Anzeige,
+                           const QString &waylandAnzeige);

@@ -8,8 +8,22 @@
 #include "platform/Schriften.h"
 #include "platform/Tastatur.h"
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Without a display Qt aborts with a core dump; say what is missing instead.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const QString ohneDesktop = OhneDesktopMeldung(argumente, qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                                   qEnvironmentVariable("DISPLAY"),
+                                                   qEnvironmentVariable("WAYLAND_DISPLAY"));
+    if (!ohneDesktop.isEmpty()) {
+        std::fprintf(stderr, "%s\n", ohneDesktop.toLocal8Bit().constData());
+        return 1;
+    }
+
     NorluApplication app(argc, argv);
     app.setApplicationName("Norlu");
     SchriftenErsetzen();

@@ -125,8 +125,14 @@ void VerbindungStatusSpaeter()
 
 void TreiberVerbinden()
 {
-    if (!Drv)
+    if (!Drv) {
+        // No connection test will run: free the main menu as a failed one does,
+        // or a first start keeps it locked for the whole session.
+        Simulation = true;
+        UiRuf(MaschUI.LabSimulationVisible, true);
+        UiRuf(MaschUI.HauptMenuEnable, true);
         return;
+    }
     UiRuf(MaschUI.ButMaschOkEnabled, false);
     UiRuf(MaschUI.ButComWahlEnabled, false);
     Drv->VerbindungTesten();

@@ -4,11 +4,14 @@
 #include "app/Container_Menu.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
+#include "machine/InterfaceDRV.h"
 #include "machine/MaschZustand.h"
 #include "model/project/ClassPrj.h"
 #include "panels/files/Container_Datei.h"
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
+#include "storage/PrjDatei.h"
+#include "support/GlobaleZuruecksetzen.h"
 #include "support/NorluFenster.h"
 #include "support/ScriptDialoge.h"
 
@@ -160,5 +163,43 @@ TEST(HauptMenu, SpecialButtonLeadsToTheGeneratorsPage)
         EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), Gewaehlt);
         f.MenuKlicken(1);
         EXPECT_EQ(ContMenu->ButMenu[6]->BackgroundColor(), NichtGewaehlt);
+    }
+}
+
+TEST(HauptMenu, AFirstStartWithoutADriverEndsWithTheWholeMenuFree)
+{
+    // The machine of a first start has no driver, so no connection test runs
+    // after the start; the new project may come before or after that moment.
+    for (const bool projektZuerst : {false, true}) {
+        SCOPED_TRACE(projektZuerst);
+        {
+            NorluFenster::Vorgaben v;
+            v.MitEinstellungen = false;
+            v.MitProjekt = false;
+            NorluFenster f(v);
+            ASSERT_FALSE(Drv);
+            EXPECT_FALSE(ContMenu->ButMenu[0]->Enabled()); // no project: start-up locks the menu
+            auto neuesProjekt = [&f] {
+                ScriptDialoge::Aktiv()->SpeichernAntworten << f.PrjOrdner() + "Erstes.Norlu";
+                KlickAuf(ContDatei->CButPrjNeu());
+            };
+            if (projektZuerst)
+                neuesProjekt();
+            // The delayed connection attempt of the start.
+            QTest::qWait(2300);
+            if (!projektZuerst)
+                neuesProjekt();
+            ASSERT_EQ(PrjNameGewaehlt(), "Erstes");
+            f.MenuKlicken(1);
+            ASSERT_EQ(Seite(f), 1);
+            // Milling follows the connection through the project checks.
+            for (const size_t i : {0, 1, 2, 4, 5})
+                EXPECT_TRUE(ContMenu->ButMenu[i]->Enabled()) << i;
+            f.MenuKlicken(5);
+            EXPECT_EQ(Seite(f), 5);
+            f.MenuKlicken(0);
+            EXPECT_EQ(Seite(f), 0);
+        }
+        GlobaleZuruecksetzen();
     }
 }

@@ -128,6 +128,23 @@ TEST(Dokumente, PdfAndTextFilesOfTheDocumentFolder)
     EXPECT_EQ(s.Dokumente, QStringList{dok + "a.b.pdf"});
 }
 
+TEST(Dokumente, NoDocumentNoMenu)
+{
+    // An empty pop-up would be invisible yet swallow the next click.
+    NorluFenster f;
+    const QString dok = f.ProgOrdner() + "Dok/";
+    ScriptDialoge &s = *ScriptDialoge::Aktiv();
+    KlickAuf(ContMenu->CButInfo()); // the empty folder as shipped
+    QFile bild(dok + "Bild.png");
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.close();
+    KlickAuf(ContMenu->CButInfo());
+    QDir(dok).removeRecursively(); // no folder at all
+    KlickAuf(ContMenu->CButInfo());
+    EXPECT_TRUE(s.Menus.isEmpty());
+    EXPECT_TRUE(s.Dokumente.isEmpty());
+}
+
 TEST(Speichern, SaveButtonWritesWhatIsModified)
 {
     NorluFenster f;

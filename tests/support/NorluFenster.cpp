@@ -14,6 +14,7 @@
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
 #include "storage/Einstellungen.h"
+#include "support/GlobaleZuruecksetzen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,6 +179,14 @@ void NorluFenster::Starten()
     mFenster = std::make_unique<Norlu>();
     mFenster->Event_Opening({ProgOrdner().chopped(1), mKommandozeile});
     QCoreApplication::processEvents();
+}
+
+void NorluFenster::Neustarten()
+{
+    mFenster->close();
+    mFenster.reset();
+    GlobaleZuruecksetzen();
+    Starten();
 }
 
 NorluFenster::~NorluFenster()

@@ -34,6 +34,9 @@ public:
 
     // Creates the window and runs its start-up sequence.
     void Starten();
+    // Closes the window as the user does, then starts the program again on
+    // the same program folder with the globals of a new process.
+    void Neustarten();
     Norlu &Fenster() { return *mFenster; }
     QString ProgOrdner() const; // ends with "/"
     QString PrjOrdner() const;  // ends with "/"

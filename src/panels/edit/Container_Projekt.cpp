@@ -136,6 +136,16 @@ Container_Projekt::Container_Projekt(QWidget *parent) : QWidget(parent)
     mCButNullpMatNutz = knopf(mGrpPrj[2], "CButNullpMatNutz", ButNullpMatNutz, [this] { CButNullpMatNutz_MouseUp(); },
                   g2, QRect(8, 320, 110, 20));
 
+    // The form makes the fields bottom up; Tab goes top down as Return does,
+    // past the two borders that only show a value.
+    mTextRandRechts->setFocusPolicy(Qt::ClickFocus);
+    mTextRandOben->setFocusPolicy(Qt::ClickFocus);
+    const std::array<QWidget *, 7> tabFolge{mTextPrjGroesse[0], mTextPrjGroesse[1], mTextPrjGroesse[2],
+                                            mTextRandLinks,     mTextRandUnten,     mTextNullpPos[0],
+                                            mTextNullpPos[1]};
+    for (size_t i = 0; i + 1 < tabFolge.size(); ++i)
+        setTabOrder(tabFolge[i], tabFolge[i + 1]);
+
     ContainerSchriftSetzen(this);
 }
 

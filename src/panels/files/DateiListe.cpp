@@ -101,9 +101,15 @@ void Container_Datei::EintraegeVorhanden()
         PrjOhneDatei();
         Titel("Kein Projekt geladen");
     }
-    if (ContMenu)
-        for (const size_t i : {1, 2, 4})
-            ContMenu->ButMenu[i]->SetEnabled(zeilen);
+    if (ContMenu) {
+        // The first project of a start that had none: the menu, once free,
+        // frees the machine and milling pages too, not only those of the project.
+        if (zeilen && ContMenu->HauptMenuEnable())
+            ContMenu->SetHauptMenuEnable(true);
+        else
+            for (const size_t i : {1, 2, 4})
+                ContMenu->ButMenu[i]->SetEnabled(zeilen);
+    }
     for (ClassStdButton *b : {ButPrjLoeschen.get(), ButPrjSpeichern.get(), ButPrjEntfernen.get(),
                               ButPrjListeLeeren.get()})
         b->SetEnabled(zeilen);

@@ -227,10 +227,9 @@ ClassStdButton *Container_MaschWahl::TreiberKnopf(int32_t i) const
 
 void Container_MaschWahl::TreiberInit()
 {
-    if (!Drv)
-        return;
+    const bool mitTreiber = Drv != nullptr;
     TreiberVerbinden();
-    if (AktPrj)
+    if (mitTreiber && AktPrj)
         AktPrj->TesteProjekt();
 }
 
@@ -375,6 +374,9 @@ void Container_MaschWahl::CButTreiberWahl_MouseUp()
         return;
     std::vector<MenuEintrag> menu;
     for (int32_t i = 0; i < TreiberNamen.size(); ++i) {
+        // Types without a driver of their own have no name and are not offered.
+        if (TreiberNamen[i].isEmpty())
+            continue;
         MenuEintrag e;
         e.Text = TreiberNamen[i];
         e.Tag = i;
@@ -382,11 +384,15 @@ void Container_MaschWahl::CButTreiberWahl_MouseUp()
         menu.push_back(e);
     }
     const int32_t tag = Dialoge().MenuWahl(menu, QCursor::pos());
-    if (tag < 0 || tag >= TreiberNamen.size() || tag == AktMasch->DrvNr)
+    if (std::none_of(menu.begin(), menu.end(), [tag](const MenuEintrag &e) { return e.Tag == tag; })
+        || tag == AktMasch->DrvNr)
         return;
     AktMasch->DrvNr = tag;
     MaschSpeichern(true);
     DatenAnzeigen();
+    // A machine that had no driver gets its own now, not only at the next start.
+    if (!Drv)
+        DrvErstellen();
     TreiberInit();
 }
 

@@ -11,6 +11,7 @@
 #include "panels/edit/Container_Projekt.h"
 #include "storage/EinstStruct.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -179,6 +180,47 @@ TEST_F(ProjektSeite, KeysMoveBetweenTheFields)
     Fokus(z);
     QTest::keyClicks(z, "+");
     EXPECT_EQ(z->text(), "+");
+}
+
+TEST_F(ProjektSeite, TabGoesDownThroughTheFieldsThatTakeInput)
+{
+    // Size and borders; the zero-point fields follow while their group takes input.
+    const std::vector<QLineEdit *> folge{ContProjekt->TextPrjGroesse(0), ContProjekt->TextPrjGroesse(1),
+                                         ContProjekt->TextPrjGroesse(2), ContProjekt->TextRandLinks(),
+                                         ContProjekt->TextRandUnten()};
+    Fokus(folge[0]);
+    for (size_t i = 1; i < folge.size(); ++i) {
+        SCOPED_TRACE(folge[i - 1]->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), folge[i]);
+    }
+}
+
+TEST_F(ProjektSeite, LeftBorderTakesFromTheRightOneAndWidensOnlyBeyondIt)
+{
+    ClassPrj &p = Prj();
+    // Room on the right: the width stays and the right border gives what the left takes.
+    p.GroesseX(p.CDimKontur.Rechts + 10000);
+    p.DatenAnzeigen();
+    struct Fall
+    {
+        const char *Eingabe;
+        int32_t Breite; // the width afterwards, beyond the contours' old right edge
+        const char *Rechts;
+    } faelle[] = {
+        {"+4", 10000, "6.00"},  // fits: right border 10 -> 6
+        {"+6", 10000, ".00"},   // uses up exactly what was left
+        {"+5", 15000, ".00"},   // beyond: the width follows, right stays 0
+        {"-15", 15000, "15.00"}, // back: the width stays, the right border grows
+    };
+    const int32_t rechts = p.CDimKontur.Rechts;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Eingabe);
+        Eingeben(ContProjekt->TextRandLinks(), f.Eingabe);
+        EXPECT_EQ(p.GroesseX(), rechts + f.Breite);
+        EXPECT_EQ(ContProjekt->TextRandRechts()->text(), f.Rechts);
+    }
 }
 
 TEST_F(ProjektSeite, MirrorMenuOffersTurnsOnlyWithoutSpecialFunction)

@@ -6,6 +6,8 @@
 #include "app/MenuPanels.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
+#include "machine/ClassCncNorlu.h"
+#include "machine/MaschUI.h"
 #include "storage/EinstStruct.h"
 #include "storage/Einstellungen.h"
 #include "storage/MaschDateien.h"
@@ -246,14 +248,13 @@ TEST_F(MaschWahlPanel, TheNameIsCleanedStoredAndSentOnlyForTypesTwoAndThree)
 
 TEST_F(MaschWahlPanel, DriverChoiceOfAnotherTypeWritesTheMachineAtOnce)
 {
-    TreiberNamen = QStringList{"", "Norlu-Drive", "", ""};
+    TreiberNamen = QStringList{"Aus", "Norlu-Drive", "", ""};
     AktMasch->DrvNr = 1;
     Seite().DatenAnzeigen();
     EXPECT_EQ(Seite().ButTreiberWahl->Caption(), "Norlu-Drive");
     Dialoge().MenuAntworten.enqueue(1);
     Seite().CButTreiberWahl_MouseUp();
     ASSERT_EQ(Dialoge().MenuBaeume.size(), 1);
-    EXPECT_EQ(Dialoge().MenuBaeume[0].size(), 4u);
     EXPECT_TRUE(Dialoge().MenuBaeume[0][1].Haken);
     MaschLaden(0);
     EXPECT_EQ(AktMasch->DrvNr, 0); // the same type: nothing written
@@ -262,6 +263,40 @@ TEST_F(MaschWahlPanel, DriverChoiceOfAnotherTypeWritesTheMachineAtOnce)
     Seite().CButTreiberWahl_MouseUp();
     MaschLaden(0);
     EXPECT_EQ(AktMasch->DrvNr, 1);
+}
+
+TEST_F(MaschWahlPanel, DriverMenuOffersOnlyTheTypesThatHaveAName)
+{
+    TreiberNamen = QStringList{"Aus", "Norlu-Drive", "", ""};
+    for (const int32_t typ : {0, 2}) {
+        SCOPED_TRACE(typ);
+        AktMasch->DrvNr = typ;
+        Dialoge().Leeren();
+        Dialoge().MenuAntworten.enqueue(3); // a blank type is no answer either
+        Seite().CButTreiberWahl_MouseUp();
+        ASSERT_EQ(Dialoge().MenuBaeume.size(), 1);
+        const auto &m = Dialoge().MenuBaeume[0];
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[0].Text, "Aus");
+        EXPECT_EQ(m[1].Text, "Norlu-Drive");
+        EXPECT_EQ(m[1].Tag, 1);
+        EXPECT_EQ(m[0].Haken, typ == 0); // a type of no name marks nothing
+        EXPECT_FALSE(m[1].Haken);
+        EXPECT_EQ(AktMasch->DrvNr, typ);
+    }
+}
+
+TEST_F(MaschWahlPanel, ChoosingTheDriverOfAMachineWithoutOneConnectsWithoutARestart)
+{
+    TreiberNamen = QStringList{"Aus", "Norlu-Drive", "", ""};
+    AktMasch->DrvNr = 0;
+    ASSERT_FALSE(Drv);
+    Dialoge().MenuAntworten.enqueue(1);
+    Seite().CButTreiberWahl_MouseUp();
+    EXPECT_EQ(AktMasch->DrvNr, 1);
+    // The serial driver, with its connection test run (no port here: not connected).
+    EXPECT_TRUE(std::dynamic_pointer_cast<ClassCncNorlu>(Drv));
+    EXPECT_FALSE(Verbunden);
 }
 
 TEST_F(MaschWahlPanel, AClosedLockOrAnEnabledMachineRefusesEveryCommand)
@@ -287,8 +322,13 @@ TEST_F(MaschWahlPanel, AClosedLockOrAnEnabledMachineRefusesEveryCommand)
 TEST_F(MaschWahlPanel, TheDelayedStartConnectsTheDriverThereIsAndNothingWithout)
 {
     ASSERT_TRUE(MenuPanels.TreiberInit);
+    // Without a driver no connection test runs, yet the main menu is freed as one would.
+    int32_t menuFrei = 0;
+    MaschUI.HauptMenuEnable = [&](bool an) { menuFrei += an ? 1 : 0; };
     MenuPanels.TreiberInit();
     EXPECT_FALSE(Verbunden);
+    EXPECT_EQ(menuFrei, 1);
+    EXPECT_TRUE(Simulation);
     MitTreiber();
     MenuPanels.TreiberInit();
     EXPECT_EQ(Treiber->Aufrufe, QStringList{"VerbindungTesten"});
