@@ -49,7 +49,12 @@ TEST(DialogeTest, MenuIsGoneAndTheWindowPaintedWhenTheChoiceReturns)
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    const int32_t tag = Dialoge().MenuWahl({{"Werkzeug 1", 7}, {"Alle Wkz. im Magazin", 0}},
+    std::vector<MenuEintrag> eintraege(2);
+    eintraege[0].Text = "Werkzeug 1";
+    eintraege[0].Tag = 7;
+    eintraege[1].Text = "Alle Wkz. im Magazin";
+    eintraege[1].Tag = 0;
+    const int32_t tag = Dialoge().MenuWahl(eintraege,
                                            fenster.mapToGlobal(QPoint(10, 10)));
     const int gemaltDanach = fenster.Gemalt; // no event loop has run since
     const bool menuDa = QApplication::activePopupWidget() != nullptr;
