@@ -10,6 +10,7 @@
 #include "app/Container_Menu.h"
 #include "common/ClassCanvas.h"
 #include "common/ClassListe.h"
+#include "common/ClassSlider.h"
 #include "common/ClassStdButton.h"
 #include "common/Meldung.h"
 #include "machine/InterfaceDRV.h"
@@ -220,10 +221,16 @@ TEST(NeuerBenutzer, FromTheFirstStartToAFinishedJobOnTheSimulatorAndBack)
     // The cutter's speed, now that the spindle has a range.
     f.MenuKlicken(4);
     ZelleKlicken(ContWerkz->ListWkz, 1, 1);
-    // The speed is set on a slider that this test does not drag yet; it sets
-    // the value the slider would give.
-    WkzListe[1]->DrehzUpm = 12000;
-    WkzGeaendert(true);
+    // The speed slider: the pointer onto the knob, then dragged to the middle.
+    ASSERT_TRUE(ContWkzDaten);
+    ClassCanvas *schieber = ContWkzDaten->CSliderDrehz;
+    const int knopf = ContWkzDaten->SlideDrehz->KnopfPix();
+    const int mitte = (ContWkzDaten->SlideDrehz->MinPix + ContWkzDaten->SlideDrehz->MaxPix) / 2;
+    QTest::mouseMove(schieber, QPoint(12, knopf));
+    QTest::mousePress(schieber, Qt::LeftButton, Qt::NoModifier, QPoint(12, knopf));
+    QTest::mouseMove(schieber, QPoint(12, mitte));
+    QTest::mouseRelease(schieber, Qt::LeftButton, Qt::NoModifier, QPoint(12, mitte));
+    EXPECT_EQ(WkzListe[1]->DrehzUpm, 12000);
     EXPECT_EQ(WkzListe[1]->GetDrehzProz(), 50);
     f.MenuKlicken(5);
 
