@@ -1,6 +1,7 @@
 #pragma once
 // The application object: an exception that escapes an event handler ends in
-// UnbehandelterFehler and the program quits, instead of unwinding through Qt.
+// UnbehandelterFehler and the program quits, instead of unwinding through Qt;
+// so does an error that reaches std::terminate.
 
 #include <QApplication>
 

@@ -3,10 +3,23 @@
 #include "common/Protokoll.h"
 #include "machine/MaschStatus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <system_error>
+
+// Outside any namespace and out of line, so the call stack can name them.
+[[gnu::noinline]] void PortFaelltWeg()
+{
+    throw std::system_error(std::make_error_code(std::errc::io_error), "port gone");
+}
+
+[[gnu::noinline]] void OhneFaenger() noexcept
+{
+    PortFaelltWeg();
+}
 
 // The handler works once per process; so this is one test with its stages.
 TEST(UnbehandelterFehler, SwitchesOffWritesTheProtocolAndIsNeverReentered)
@@ -41,4 +54,37 @@ TEST(UnbehandelterFehler, SwitchesOffWritesTheProtocolAndIsNeverReentered)
     PfadEltern = altEltern;
     ProtokollListe.clear();
     MaschStatusText.clear();
+}
+
+// An error outside event dispatch, here one that leaves a noexcept function,
+// ends in std::terminate: it must reach the protocol with its number and a
+// call stack that names where it happened, and still end the program.
+TEST(UnbehandelterFehlerDeathTest, AnErrorThatReachesTerminateIsProtocolled)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process runs this test anew: the folder must not be a temporary one.
+    const QString ordner = QStringLiteral(NORLU_TEST_OUT_DIR "/abbruch/");
+    QDir(ordner).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    EXPECT_DEATH(
+        {
+            PfadEltern = ordner;
+            ProtokollListe = {"Start"};
+            MaschStatusText = "B";
+            FehlerMaschAllesAus = [] { ProtokollZeile("off"); };
+            AbbruchUmleiten();
+            OhneFaenger();
+        },
+        "port gone"); // the runtime's own report still follows
+
+    QFile f(ordner + "Protokoll.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 6) << zeilen.join(" | ").toStdString();
+    EXPECT_EQ(zeilen.mid(0, 3), (QStringList{"Start", "off", "RuntimeErr 5 port gone: Input/output error"}));
+    EXPECT_EQ(zeilen.mid(zeilen.size() - 2), (QStringList{"MasStat B", "Close"}));
+    const QStringList stack = zeilen.mid(3, zeilen.size() - 5);
+    EXPECT_TRUE(std::all_of(stack.begin(), stack.end(), [](const QString &z) { return z.startsWith("Stack "); }));
+    EXPECT_FALSE(stack.filter("OhneFaenger()").isEmpty()) << stack.join("\n").toStdString();
+    QDir(ordner).removeRecursively();
 }

@@ -68,8 +68,9 @@ protected:
         std::vector<Pos3> r;
         ClassFrsCode umrechnen;
         for (PosGCodeStruct e : l.FrsDat) {
-            if (e.X != KeinWert)
+            if (e.X != KeinWert) {
                 EXPECT_TRUE(umrechnen.PosPrjToMasch(e));
+            }
             e.X = AufDemDraht(e.X);
             e.Y = AufDemDraht(e.Y);
             e.Z = AufDemDraht(e.Z);

@@ -36,7 +36,7 @@ Container_Daten::Container_Daten(QWidget *parent) : QWidget(parent)
     mGrpDat = new QGroupBox("Daten", this);
     ControlBenennen(mGrpDat, "GrpDat");
     mGrpDat->setGeometry(0, GrpOben, 125, 367);
-    auto inGrp = [this](QWidget *w, int32_t l, int32_t o, int32_t b, int32_t h) {
+    auto inGrp = [](QWidget *w, int32_t l, int32_t o, int32_t b, int32_t h) {
         w->setGeometry(l, o - GrpOben, b, h);
     };
 

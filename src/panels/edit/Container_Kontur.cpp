@@ -45,7 +45,7 @@ constexpr int32_t TeilenUeberschrift = 100003;
 
 // The value the path's tool presets for one of its own/preset fields.
 template <typename Lesen>
-int32_t Vorgabe(ClassPfad &p, int32_t &feld, Lesen lesen)
+int32_t Vorgabe(int32_t &feld, Lesen lesen)
 {
     const int32_t eigen = feld;
     feld = -1;
@@ -332,7 +332,7 @@ void Container_Kontur::CanvBuendigWkz_MouseUp()
     if (!AktPfad)
         return;
     ClassPfad &p = *AktPfad;
-    p.mWkzBuendig = p.mWkzBuendig == -1 ? Vorgabe(p, p.mWkzBuendig, [&p] { return p.WkzBuendig(); }) : -1;
+    p.mWkzBuendig = p.mWkzBuendig == -1 ? Vorgabe(p.mWkzBuendig, [&p] { return p.WkzBuendig(); }) : -1;
     BuendigAnzeigen(p);
     p.BerechneFrsBahn();
     PrjGeaendert(true);
@@ -408,7 +408,7 @@ void Container_Kontur::CanvEckeAbrunden_MouseUp()
     ClassPfad &p = *AktPfad;
     AltDat = p.mWkzEckeAbrunden;
     p.mWkzEckeAbrunden =
-        p.mWkzEckeAbrunden == -1 ? Vorgabe(p, p.mWkzEckeAbrunden, [&p] { return p.WkzEckeAbrunden(); }) : -1;
+        p.mWkzEckeAbrunden == -1 ? Vorgabe(p.mWkzEckeAbrunden, [&p] { return p.WkzEckeAbrunden(); }) : -1;
     p.DatenAnzeigen(true);
     PfadNeuBerechnen(true);
     PrjGeaendert(true);
@@ -422,7 +422,7 @@ void Container_Kontur::CButEckeInnen_MouseUp()
         return;
     ClassPfad &p = *AktPfad;
     AltDat = p.mWkzEckeInnen;
-    const bool vorgAn = Vorgabe(p, p.mWkzEckeInnen, [&p] { return p.WkzEckeInnen(); }) != 0;
+    const bool vorgAn = Vorgabe(p.mWkzEckeInnen, [&p] { return p.WkzEckeInnen(); }) != 0;
     const QString immer = SprachText("Immer ", "Always ");
     std::vector<MenuEintrag> menu = {
         {vorgAn ? SprachText("Wkz.Ein", "Tool On") : SprachText("Wkz Aus", "Tool Off"), 0, false, false, {}},

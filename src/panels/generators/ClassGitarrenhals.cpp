@@ -25,6 +25,14 @@ int32_t Summe(int64_t a, int64_t b, int64_t c = 0)
     return Int32Begrenzt(a + b + c);
 }
 
+// A limit whose upper bound follows the tool: for a radius too small for the
+// range the upper bound holds, so a second refresh keeps what the first set
+// (clamping to the lower bound first would flip the value on every save).
+int32_t BisWkzGrenze(int32_t wert, int32_t unten, int32_t oben)
+{
+    return std::min(oben, std::max(unten, wert));
+}
+
 } // namespace
 
 ClassGitarrenhals::ClassGitarrenhals()
@@ -72,6 +80,9 @@ void ClassGitarrenhals::EinstellungAnzeigen()
 
 void ClassGitarrenhals::DatenAnzeigen(bool neuZeichnen)
 {
+    // The tool may have changed since its number was set: a project reads its
+    // tools after the neck block, and the tool page edits the radius in place.
+    WkzNr(mWkzNr);
     EinstellungAnzeigen();
     if (!CWkz || CWkz->WkzTyp() != 3) {
         Gueltig = false;
@@ -176,11 +187,11 @@ void ClassGitarrenhals::GroesseTesten()
     }
     MinMaxErmitteln();
     AktPrj->GroesseY(Max(AktPrj->GroesseY(), CDimKontur.Oben));
-    Aufloesung = Begrenze(Aufloesung, 200, Rad);
+    Aufloesung = BisWkzGrenze(Aufloesung, 200, Rad);
     VorschSchlichten = Begrenze(VorschSchlichten, 20, 200);
     if (CWkz) {
-        CWkz->VorgAbstechen = Begrenze(CWkz->VorgAbstechen, 100, MulWrap(33, Rad));
-        CWkz->VorgSchlichtXY = Begrenze(CWkz->VorgSchlichtXY, 100, ZuInt32(Rad * 0.5));
+        CWkz->VorgAbstechen = BisWkzGrenze(CWkz->VorgAbstechen, 100, MulWrap(33, Rad));
+        CWkz->VorgSchlichtXY = BisWkzGrenze(CWkz->VorgSchlichtXY, 100, ZuInt32(Rad * 0.5));
     }
 }
 

@@ -53,11 +53,13 @@ TEST(SimulatorLeitung, SpindleInputsFollowTheSpindleAndResetSwitchesItOff)
     ASSERT_TRUE(sim.Starten());
     SerialLinkQt l;
     ASSERT_TRUE(l.Oeffnen(sim.PtyPfad()));
-    ASSERT_TRUE(l.Schreiben(">P40\r>K2\r"));
+    // Timed from before the write: the simulator may take the line and start
+    // the spin-up before this thread runs again.
     QElapsedTimer t;
     t.start();
+    ASSERT_TRUE(l.Schreiben(">P40\r>K2\r"));
     const QByteArray an = LesenBis(l, "<D1", 2000);
-    EXPECT_GE(t.elapsed(), 50);
+    EXPECT_GE(t.elapsed(), 60);
     // Running at once, at speed after the spin-up.
     EXPECT_LT(an.indexOf("<F1"), an.indexOf("<D1"));
     EXPECT_EQ(sim.Spindel(), 40);

@@ -57,9 +57,11 @@ TEST_F(GitHalsTest, LimitsClampResolutionFeedAndTheToolsPresets)
         {1500, 150, 10, 50, 90, 200, 20, 100, 100},
         {1500, 5000, 250, 60000, 1000, 1500, 200, 49500, 750},
         {1500, 800, 100, 3000, 500, 800, 100, 3000, 500},
-        // A radius below 200: the upper bounds lie below the lower ones.
-        {150, 100, 100, 3000, 500, 200, 100, 3000, 75},
+        // A radius below 200: the upper bounds lie below the lower ones and
+        // hold, whatever the value was.
+        {150, 100, 100, 3000, 90, 150, 100, 3000, 75},
         {150, 200, 100, 3000, 500, 150, 100, 3000, 75},
+        {3, 100, 100, 50, 500, 3, 100, 99, 1},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.Aufl);
@@ -74,7 +76,27 @@ TEST_F(GitHalsTest, LimitsClampResolutionFeedAndTheToolsPresets)
         EXPECT_EQ(H().VorschSchlichten, f.VorschNeu);
         EXPECT_EQ(WkzListe[3]->VorgAbstechen, f.AbstNeu);
         EXPECT_EQ(WkzListe[3]->VorgSchlichtXY, f.SchlichtNeu);
+        // Every save refreshes the neck: a second pass must keep the values.
+        H().GroesseTesten();
+        EXPECT_EQ(H().Aufloesung, f.AuflNeu);
+        EXPECT_EQ(WkzListe[3]->VorgAbstechen, f.AbstNeu);
+        EXPECT_EQ(WkzListe[3]->VorgSchlichtXY, f.SchlichtNeu);
     }
+}
+
+// A project reads its tools after the neck block: the refresh must work with
+// the radius the tool has then, or every save moves the limits again.
+TEST_F(GitHalsTest, RefreshTakesTheToolsCurrentRadius)
+{
+    Hals();
+    WkzListe[3]->Radius = 1500;
+    H().WkzNr(3);
+    WkzListe[3]->Radius = 150;
+    H().Aufloesung = 1000;
+    H().DatenAnzeigen(false);
+    EXPECT_EQ(H().Rad, 150);
+    EXPECT_EQ(H().MindRandY, 450);
+    EXPECT_EQ(H().Aufloesung, 150);
 }
 
 TEST_F(GitHalsTest, LimitsPlaceTheProfilesAcrossTheNeck)

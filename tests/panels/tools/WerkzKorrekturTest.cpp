@@ -30,8 +30,9 @@ TEST(KorrekturEingabe, WhatAnEntryStores)
         SCOPED_TRACE(f.text.toStdString() + " at Z " + std::to_string(f.posZ));
         int32_t neu = -1;
         EXPECT_EQ(KorrekturAusEingabe(f.aktuell, f.text, f.posZ, neu), f.speichern);
-        if (f.speichern)
+        if (f.speichern) {
             EXPECT_EQ(neu, f.neu);
+        }
     }
 }
 
