@@ -41,6 +41,10 @@ QStringList Aufrufstapel(int auslassen)
     QStringList r;
     if (anzahl <= ab)
         return r;
+    // Each entry is a return address: after a call that never returns it lies
+    // past the end of its function, so the call itself is looked up.
+    for (int i = ab; i < anzahl; ++i)
+        rahmen[i] = static_cast<char *>(rahmen[i]) - 1;
     char **zeilen = backtrace_symbols(rahmen + ab, anzahl - ab);
     if (!zeilen)
         return r;
