@@ -131,18 +131,40 @@ TEST_F(RunSimTest, PauseParkAndContinue)
 TEST_F(RunSimTest, ExternalStartParksWithTheSpindleOn)
 {
     AktMasch->StartFrsMit = 2;
-    ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 60);
-    Sim.AntwortVerzoegerung(10);
+    // Slow enough that the park finds moves left on a loaded machine.
+    ListeFuellen(*Pfad->ClsFrsBahnSchrupp, 120);
+    Sim.AntwortVerzoegerung(30);
     AllesFraesen();
     ASSERT_TRUE(Pumpen([&] { return Positionen() >= 6; }));
     F.ParkenStarten();
-    ASSERT_TRUE(Pumpen([] { return FrsPhase == FrsPhasePause; }));
-    Laufen(100);
-    EXPECT_EQ(Sim.Spindel(), 50);
-    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+    // The external start holds the pause inside the driver's wait, so the
+    // pause is watched there as well as on every turn of the test's loop.
+    bool pausiert = false;
+    bool spindelStand = false;
+    const auto beobachten = [&] {
+        if (FrsPhase == FrsPhasePause) {
+            pausiert = true;
+            spindelStand = spindelStand || Sim.Spindel() != 50;
+        }
+    };
+    const auto poll = WartenThreadsPoll;
+    WartenThreadsPoll = [&] {
+        beobachten();
+        poll();
+    };
+    const bool beendet = Pumpen(
+        [&] {
+            beobachten();
+            return Beendet();
+        },
+        20000);
+    WartenThreadsPoll = poll;
+    ASSERT_TRUE(beendet);
+    EXPECT_TRUE(pausiert);
+    EXPECT_FALSE(spindelStand);
     // No spindle off before the last move of the list.
     const QStringList z = Sim.Zeilen();
-    EXPECT_GT(z.indexOf(">P0"), z.indexOf("%TX60"));
+    EXPECT_GT(z.indexOf(">P0"), z.indexOf("%TX120"));
     EXPECT_TRUE(AllesAus());
 }
 
