@@ -282,6 +282,11 @@ bool ClassWkzWechsler::TestePosMaxWeg(const Pos3dStruct &pos)
     return false;
 }
 
+QString ClassWkzWechsler::TxtMaxWegFehlt()
+{
+    return SprachText("Magazin: Max. Pos. Motor nicht eingelernt", "Magazine: Max. pos. motor not taught");
+}
+
 bool ClassWkzWechsler::MagLenOk()
 {
     const int64_t l = static_cast<int64_t>(StatAbstand) * AnzStationen;
