@@ -6,6 +6,7 @@
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassWkzWechsler.h"
 
 namespace {
 
@@ -30,10 +31,14 @@ bool ClassPrj::Teste_Material()
         const auto i = static_cast<size_t>(a);
         return Verfahrweg(a) - (static_cast<int64_t>(MatPos[i]) + GesMat[i]);
     };
+    // Until the magazine's farthest X is taught X has no travel to compare
+    // with: the check says so, and the material keeps its X position.
+    const bool ohneX = WkzWechsler && WkzWechsler->MaxWegFehlt();
+    auto aussen = [&](int32_t a) { return !(a == 0 && ohneX) && rest(a) < 0; };
     bool begrenzt = false;
     for (int32_t a = 0; a <= 1; ++a) {
         const auto i = static_cast<size_t>(a);
-        if (rest(a) < 0 && MatPos[i] >= 1) {
+        if (aussen(a) && MatPos[i] >= 1) {
             MatPos[i] = 0;
             begrenzt = true;
             UiRuf(PruefPanels.MatPosAnzeigen, a, 0);
@@ -45,7 +50,11 @@ bool ClassPrj::Teste_Material()
 
     for (int32_t a = 0; a <= 1; ++a) {
         const auto i = static_cast<size_t>(a);
-        if (rest(a) < 0) {
+        if (a == 0 && ohneX) {
+            ok = false;
+            FehlerMerken("H5 M5", QString(), ClassWkzWechsler::TxtMaxWegFehlt());
+        }
+        if (aussen(a)) {
             ok = false;
             UiRuf(PruefPanels.TesteNutzen, a);
             FeldMarkieren(PruefFeld::GesMat, a, true);

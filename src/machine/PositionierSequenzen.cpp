@@ -43,6 +43,14 @@ bool SeqMagazinVorhanden()
     return WkzWechsler && WkzWechsler->Vorhanden();
 }
 
+bool SeqMagazinGrenzeOk()
+{
+    if (!WkzWechsler || !WkzWechsler->MaxWegFehlt())
+        return true;
+    MeldungAnzeigen(ClassWkzWechsler::TxtMaxWegFehlt());
+    return false;
+}
+
 bool MaschWarteBisSteht()
 {
     if (!SeqEreignisse(0) || !Drv)
@@ -91,7 +99,7 @@ bool XYAnfahren(const PosStruct &ziel, bool festePos)
 // leaving along Y) before X goes to the target.
 bool MagazinSicherAnfahren(bool wkzKor)
 {
-    if (!ZSicherAnfahren())
+    if (!SeqMagazinGrenzeOk() || !ZSicherAnfahren())
         return false;
     if (!AktMasch)
         return false;

@@ -10,3 +10,6 @@ bool SeqPos(int32_t x, int32_t y, int32_t z, int32_t art);
 // Input 3: the spindle stands in the magazine (true also when unknown).
 bool SeqSpindelImMagazin();
 bool SeqMagazinVorhanden();
+// False, with the message, while the magazine's free-travel border is not
+// taught: a sequence that would move along it must not start.
+bool SeqMagazinGrenzeOk();

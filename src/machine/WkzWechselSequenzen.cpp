@@ -121,6 +121,8 @@ bool AmPlatzSchalten(const ClassWkzWechsler &ww, int32_t klemme)
 // again; a fetch that puts back first leaves it open for the way in.
 bool Ablegen(bool deckelZu)
 {
+    if (WkzInSpindel() != 0 && !SeqMagazinGrenzeOk())
+        return false;
     if (!ZSicherAnfahren())
         return false;
     if (!WkzWechsler || !AktMasch)
@@ -177,6 +179,8 @@ bool WkzAblegen()
 
 bool WkzHolen(int32_t n)
 {
+    if (WkzInSpindel() != n && !SeqMagazinGrenzeOk())
+        return false;
     if (!ZSicherAnfahren())
         return false;
     if (!WkzWechsler || !AktMasch)

@@ -120,6 +120,40 @@ TEST_F(MaterialTest, ReihenfolgeAllerBloecke)
     EXPECT_EQ(rufe, (std::vector<PanelRuf>{{"MatPos", 0, 0}, {"TesteNutzen", 0}, {"TesteNutzen", 1}}));
 }
 
+// An older machine file, or a magazine taught but for its farthest X: no job
+// may pass, the list names the reason, and the material keeps its position.
+TEST_F(MaterialTest, MagazinOhneMaxWegSperrtJedenJob)
+{
+    ClassWkzWechsler &ww = *WkzWechsler;
+    ww.Typ = 1;
+    ww.Richtung = 2;
+    ww.PosMaxWegXY = 0;
+    P().MatPos = {100000, 0};
+    P().GesMat = {100000, 400001};
+    EXPECT_FALSE(P().Teste_Material());
+    EXPECT_EQ(FehlerListe, (QStringList{"H5 M5,\tMagazin: Max. Pos. Motor nicht eingelernt",
+                                        "H5 M0,\tMaterial außerhalb Verfahrweg  Y",
+                                        "H1 B0,\t   > [Bearbeiten][Projekt] : Prj-Größe",
+                                        "H2 N0,\t   > [Nutzen][Einteilen] : Mat-Größe / Ränder / Nutzen", ",\t"}));
+    EXPECT_EQ(P().MatPos, (std::array<int32_t, 2>{100000, 0}));
+    EXPECT_EQ(Farbe(PruefFeld::MatPos, 0), transp);
+    EXPECT_EQ(Farbe(PruefFeld::GesMat, 0), transp);
+    EXPECT_EQ(rufe, (std::vector<PanelRuf>{{"TesteNutzen", 1}}));
+
+    // The whole run stops at it, the way to milling closed.
+    Sprache(1);
+    P().GesMat = {100000, 50000};
+    rufe.clear();
+    P().TesteProjekt();
+    EXPECT_EQ(FehlerListe, QStringList{"H5 M5,\tMagazine: Max. pos. motor not taught"});
+    EXPECT_EQ(rufe, (std::vector<PanelRuf>{{"ButFehler", 1, static_cast<int32_t>(FehlerButOrange)},
+                                           {"ButMenu3", 0}}));
+    // Taught, the same project passes every check.
+    ww.PosMaxWegXY = 500000;
+    P().TesteProjekt();
+    EXPECT_TRUE(FehlerListe.isEmpty()) << FehlerListe.join(" | ").toStdString();
+}
+
 using PasstAufMatTest = PruefTest;
 
 TEST_F(PasstAufMatTest, GruppenAusserhalb)

@@ -53,6 +53,25 @@ TEST_F(SeqTest, LeavingTheMagazineZone)
     EXPECT_EQ(Sim.Zeilen(), (QStringList{"%TY30E", "%TX450E"}));
 }
 
+// Without the magazine's farthest X the approaches that pass along it are
+// refused before the first move, the driver's measuring with them.
+TEST_F(SeqTest, UntaughtBorderRefusesTheMagazineAwareApproach)
+{
+    Dorthin(100000, 100000);
+    WkzWechsler->PosMaxWegXY = 0;
+    const std::pair<const char *, std::function<bool()>> faelle[] = {
+        {"measuring", WkzKorPosAnfahren},
+        {"homing corner", ZurPositionFahren},
+        {"tool measuring", [this] { return Treiber->WkzKorrektur(); }},
+    };
+    for (const auto &[name, sequenz] : faelle) {
+        SCOPED_TRACE(name);
+        OhneGrenzeAbgelehnt(sequenz);
+    }
+    // The fixed tool-change position lies off the magazine's way: still reached.
+    EXPECT_TRUE(WkzWechselPosAnfahren());
+}
+
 TEST_F(SeqTest, ZeroPointRangeIsCheckedBeforeAnyMove)
 {
     EXPECT_FALSE(NullpunktAnfahren(PosStruct{-1, 1000}));

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 class SeqTest : public SimTestBasis
 {
@@ -68,6 +69,19 @@ protected:
         ASSERT_TRUE(MaschWarteBisSteht());
         ASSERT_TRUE(WartenBis([&] { return PosMasch[0] == x && PosMasch[1] == y; }, 2000));
         Sim.ProtokollLeeren();
+    }
+
+    // A sequence that must refuse for the magazine's untaught farthest X:
+    // false, nothing sent, and the one message that says why.
+    void OhneGrenzeAbgelehnt(const std::function<bool()> &sequenz)
+    {
+        auto &meldungen = ScriptDialoge::Aktiv()->Meldungen;
+        meldungen.clear();
+        EXPECT_FALSE(sequenz());
+        ASSERT_TRUE(Angekommen());
+        EXPECT_EQ(Sim.Zeilen(), QStringList{});
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_EQ(meldungen[0].Text, "Magazin: Max. Pos. Motor nicht eingelernt");
     }
 
     QTemporaryDir m_Tmp;

@@ -129,6 +129,29 @@ TEST_F(SeqTest, Refusals)
     EXPECT_TRUE(WkzAblegen());
 }
 
+// A magazine whose farthest X is not taught: no change may start along the
+// stations, so nothing at all goes to the controller.
+TEST_F(SeqTest, UntaughtBorderRefusesTheChangeBeforeAnyMove)
+{
+    WkzWechsler->PosMaxWegXY = 0;
+    WkzWechsler->WkzImMotor = 1;
+    {
+        SCOPED_TRACE("fetch");
+        OhneGrenzeAbgelehnt([] { return WkzHolen(2); });
+    }
+    {
+        SCOPED_TRACE("put back");
+        OhneGrenzeAbgelehnt(WkzAblegen);
+    }
+    EXPECT_TRUE(SimVerlauf(Sim).isEmpty());
+    EXPECT_EQ(WkzWechsler->WkzImMotor, 1);
+    // The tool already in the spindle needs no way along the stations.
+    ScriptDialoge::Aktiv()->Meldungen.clear();
+    EXPECT_TRUE(WkzHolen(1));
+    EXPECT_EQ(Sim.Zeilen(), QStringList{"%TZ100.5E"});
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
+}
+
 TEST_F(SeqTest, JammedLidStopsTheFetch)
 {
     Sim.DeckelKlemmt(true);

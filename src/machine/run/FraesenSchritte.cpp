@@ -297,7 +297,7 @@ void Container_Fraesen::F_Beenden(int32_t art)
         if (art == 0 && Verbunden) {
             if (!WkzWechsler || WkzWechsler->Typ < 1)
                 WkzWechselPosAnfahren();
-            else
+            else if (!WkzWechsler->MaxWegFehlt()) // no way to the stations; the refused change said why
                 WkzAblegen();
         }
     }

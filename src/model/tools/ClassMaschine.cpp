@@ -146,8 +146,8 @@ int32_t ClassMaschine::VerfahrWeg(int32_t achse) const
 {
     if (achse < 0 || achse > 2)
         return 0;
-    // Until the farthest X in front of the magazine is taught, the machine's own.
-    if (WkzWechsler && WkzWechsler->Vorhanden() && achse == 0 && WkzWechsler->PosMaxWegXY != 0)
+    // Not taught yet (0): no free travel in X, so no job and no change passes.
+    if (WkzWechsler && WkzWechsler->Vorhanden() && achse == 0)
         return WkzWechsler->PosMaxWegXY;
     return VerfahrWegMax[static_cast<size_t>(achse)];
 }

@@ -264,8 +264,8 @@ bool ClassWkzWechsler::TestePosAnfahren(const Pos3dStruct &pos)
         okXY = pos.X == xc;
     else if (Typ == 2)
         okXY = ImBereich(pos.X, xc - 100000, xc - 10000);
-    // The approach Z stays 2000 below the highest Z a station may be taught at.
-    const bool okZ = ImBereich(pos.Z, 10000, static_cast<int64_t>(Weg(2)) - 20000 - 2000);
+    // Z counts downward from the top: the approach stays 2 mm above the put-down.
+    const bool okZ = ImBereich(pos.Z, 10000, static_cast<int64_t>(PosAblageZ) - 2000);
     if (!okXY)
         FarbePosAnfahren[0] = WwFarbeRot;
     if (!okZ)
@@ -280,6 +280,11 @@ bool ClassWkzWechsler::TestePosMaxWeg(const Pos3dStruct &pos)
         return true;
     FarbePosMaxWeg = WwFarbeRot;
     return false;
+}
+
+QString ClassWkzWechsler::TxtMaxWegFehlt()
+{
+    return SprachText("Magazin: Max. Pos. Motor nicht eingelernt", "Magazine: Max. pos. motor not taught");
 }
 
 bool ClassWkzWechsler::MagLenOk()

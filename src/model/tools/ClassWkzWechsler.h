@@ -97,6 +97,10 @@ public:
     int32_t AktWkz() const;
     int32_t AktStation() const;
     bool Vorhanden() const { return Typ > 0; }
+    // The farthest X in front of the magazine is the free-travel border of
+    // every job and change; while it is not taught (0) none may run.
+    bool MaxWegFehlt() const { return Vorhanden() && PosMaxWegXY == 0; }
+    static QString TxtMaxWegFehlt();
 
     // Resizes the station and status lists to n stations, keeping the
     // stations that stay and adding empty ones.

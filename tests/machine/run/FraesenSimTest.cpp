@@ -359,6 +359,27 @@ TEST_F(MagazinRunTest, JobAfterMeasuringFetchesItsTool)
     EXPECT_EQ(SimVerlauf(Sim), EinJob);
 }
 
+// A job on a machine file whose magazine lacks its farthest X, with another
+// tool in the spindle: the run stops at its first change and says why, once,
+// without a move along the stations, and the tool stays where it is.
+TEST_F(MagazinRunTest, UntaughtBorderStopsTheRunAtItsFirstChange)
+{
+    WkzWechsler->PosMaxWegXY = 0;
+    WkzWechsler->WkzImMotor = 2;
+    auto &meldungen = ScriptDialoge::Aktiv()->Meldungen;
+    meldungen.clear();
+    ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0].Text, "Magazin: Max. Pos. Motor nicht eingelernt");
+    EXPECT_FALSE(Meilensteine().contains("WarteAufStart"));
+    EXPECT_EQ(Positionen(), 0);
+    EXPECT_TRUE(SimVerlauf(Sim).isEmpty());
+    EXPECT_EQ(WkzWechsler->WkzImMotor, 2);
+    EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
+    EXPECT_TRUE(MenuAn);
+    EXPECT_TRUE(AllesAus());
+}
+
 // Every fault ends the run with spindle and coolant off; after a reconnect
 // nothing of the old job goes out.
 class RunFehlerTest : public FrsSimTest

@@ -29,6 +29,9 @@ protected:
         WkzDatenAnbinden();
         WkzWechsler = std::make_shared<ClassWkzWechsler>();
         AktMasch->WkzKorPos = {450000, 30000, 0};
+        // As the controller's machines do: Z homes at its top and counts downward.
+        AktMasch->RefPosEcke[2] = 0;
+        ZSicher = AktMasch->ZSicherWert();
         LetztesWkz = 0;
         for (int32_t t = 1; t <= 2; ++t) {
             FraeserEinrichten(*WkzListe[size_t(t)]);
@@ -103,9 +106,9 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
     // Corner station, approach above it, farthest X in front of the magazine.
     ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 40000));
     ASSERT_TRUE(Lehren(MagStatEcke));
-    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 60000));
+    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 20000));
     ASSERT_TRUE(Lehren(MagAnfahren));
-    ASSERT_NO_FATAL_FAILURE(Dorthin(520000, 80000, 60000));
+    ASSERT_NO_FATAL_FAILURE(Dorthin(520000, 80000, 20000));
     ASSERT_TRUE(Lehren(MagMaxWeg));
     EXPECT_EQ(AktMasch->VerfahrWeg(0), 520000);
 

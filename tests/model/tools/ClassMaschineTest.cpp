@@ -97,6 +97,9 @@ TEST_F(ClassMaschineTest, TravelFollowsTheMagazineForX)
     WkzWechsler->Typ = 1;
     WkzWechsler->PosMaxWegXY = 250000;
     EXPECT_EQ(m.VerfahrWeg(0), 250000);
+    // Not taught yet: no free travel at all, not the machine's own.
+    WkzWechsler->PosMaxWegXY = 0;
+    EXPECT_EQ(m.VerfahrWeg(0), 0);
     EXPECT_EQ(m.VerfahrWeg(1), 100000);
     EXPECT_EQ(m.VerfahrWeg(2), 50000);
     EXPECT_EQ(m.VerfahrWeg(3), 0);

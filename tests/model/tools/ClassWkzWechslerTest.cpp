@@ -271,15 +271,19 @@ TEST_F(ClassWkzWechslerTest, ApproachAndMaximumTravelTests)
 {
     AktMasch->VerfahrWegMax = {300000, 200000, 90000};
     ww->PosStationEcke = {250000, 0};
+    // The corner, taught first, gives the put-down Z the approach stays above.
+    ww->PosAblageZ = 50000;
     struct Fall { int32_t typ; Pos3dStruct pos; bool ok; bool rotXY; bool rotZ; };
     const Fall faelle[] = {
         {0, {0, 0, 0}, true, false, false},
         {1, {250000, 0, 10000}, true, false, false},
         {1, {249999, 0, 10000}, false, true, false},
-        {2, {150000, 0, 68000}, true, false, false},
+        {2, {150000, 0, 48000}, true, false, false},
         {2, {240000, 0, 10000}, true, false, false},
-        {2, {240001, 0, 68001}, false, true, true},
+        {2, {240001, 0, 48001}, false, true, true},
         {2, {149999, 0, 9999}, false, true, true},
+        // Below the put-down height, though well inside the Z travel.
+        {1, {250000, 0, 60000}, false, false, true},
         {3, {1, 0, 20000}, true, false, false},
     };
     for (const auto &f : faelle) {

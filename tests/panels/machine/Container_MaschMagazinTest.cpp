@@ -139,10 +139,11 @@ TEST_F(MagazinSeite, FreshMagazineIsTaughtInTheNaturalOrder)
         int32_t Satz;
         std::array<int32_t, 3> Pos;
     };
+    // Z counts downward from the top: the approach lies above the put-down.
     const Schritt schritte[] = {
         {MagStatEcke, {590000, 100000, 40000}},
-        {MagAnfahren, {590000, 100000, 60000}},
-        {MagMaxWeg, {500000, 150000, 90000}},
+        {MagAnfahren, {590000, 100000, 20000}},
+        {MagMaxWeg, {500000, 150000, 20000}},
     };
     for (const Schritt &s : schritte) {
         SCOPED_TRACE(s.Satz);
@@ -157,8 +158,11 @@ TEST_F(MagazinSeite, FreshMagazineIsTaughtInTheNaturalOrder)
     EXPECT_EQ(ww.PosStationEcke.Y, 100000);
     EXPECT_EQ(ww.PosAblageZ, 40000);
     EXPECT_EQ(ww.PosAnfahrenXY, 590000);
-    EXPECT_EQ(ww.PosAnfahrenZ, 60000);
+    EXPECT_EQ(ww.PosAnfahrenZ, 20000);
     EXPECT_EQ(ww.PosMaxWegXY, 500000);
+    // The approach keeps 2 mm above the put-down the corner gave.
+    EXPECT_TRUE(MagTeachPruefen(ww, MagAnfahren, {590000, 0, 38000}));
+    EXPECT_FALSE(MagTeachPruefen(ww, MagAnfahren, {590000, 0, 38001}));
     // The farthest X now bounds the travel; the corner may be taught again.
     EXPECT_EQ(AktMasch->VerfahrWeg(0), 500000);
     PosMasch = {595000, 100000, 40000};
@@ -191,9 +195,10 @@ TEST_F(MagazinSeite, ASuccessfulTeachClearsTheRedOfAnEarlierRefusal)
     PosMasch = {100000, 0, 0};
     Seite->Teach_MouseUp(MagMaxWeg, 0);
     EXPECT_EQ(farbe(Seite->LabPosMaxWeg(0)), rot);
-    PosMasch = {590000, 100000, 60000};
+    PosMasch = {590000, 100000, 20000};
     Dialoge().MeldungAntworten.enqueue(true);
     Seite->Teach_MouseUp(MagAnfahren, 0);
+    EXPECT_EQ(ww.PosAnfahrenZ, 20000);
     EXPECT_EQ(farbe(Seite->LabPosMaxWeg(0)), schwarz);
 }
 
