@@ -125,9 +125,8 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
     ContWerkz->CButWkzKorMachen_MouseUp();
     for (const auto &m : std::as_const(Skript().Meldungen))
         ADD_FAILURE() << m.Text.toStdString();
-    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "Gemessen 1", "DeckelAuf 1",
-                                            "Abgelegt 1", "Geholt 2", "DeckelZu 2", "Gemessen 2", "DeckelAuf 2",
-                                            "Abgelegt 2", "DeckelZu 0"}));
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "Gemessen 1", "Abgelegt 1", "Geholt 2",
+                                            "Gemessen 2", "Abgelegt 2"}));
     EXPECT_NE(WkzListe[1]->Korrektur(), 0);
     EXPECT_NE(WkzListe[2]->Korrektur(), 0);
     EXPECT_EQ(WkzInSpindel(), 0);
@@ -145,16 +144,23 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
     for (const auto &m : std::as_const(Skript().Meldungen))
         if (!m.Text.endsWith("abspeichern ?"))
             ADD_FAILURE() << m.Text.toStdString();
-    EXPECT_EQ(SimVerlauf(Sim),
-              (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1",
-                           "DeckelAuf 1", "Abgelegt 1", "Geholt 2", "DeckelZu 2", "SpindelAn 2", "Schnitt 2",
-                           "SpindelAus 2", "DeckelAuf 2", "Abgelegt 2", "DeckelZu 0"}));
+    // The measuring left the lid open; the job's changes leave it so.
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1",
+                                            "Geholt 2", "SpindelAn 2", "Schnitt 2", "SpindelAus 2", "Abgelegt 2"}));
     EXPECT_EQ(Sim.WkzInSpindel(), 0);
-    EXPECT_EQ(Sim.Ausgang(1), 0);
-    EXPECT_EQ(MaschEing->Input(1), 1);
+    EXPECT_EQ(Sim.Ausgang(1), 1);
+    EXPECT_EQ(MaschEing->Input(2), 1);
     EXPECT_EQ(Sim.Spindel(), 0);
     EXPECT_EQ(WkzInSpindel(), 0);
     EXPECT_EQ(LetztesWkz, 0);
+
+    // The lid button closes it.
+    ContWkzMagazin->DeckelBut();
+    ASSERT_TRUE(ContWkzMagazin->ButDeckel[0]->Enabled());
+    KlickAuf(ContWkzMagazin->CButDeckel[0]);
+    EXPECT_EQ(Sim.Ausgang(1), 0);
+    EXPECT_EQ(MaschEing->Input(1), 1);
+    EXPECT_EQ(SimVerlauf(Sim).last(), "DeckelZu 0");
 }
 
 } // namespace
