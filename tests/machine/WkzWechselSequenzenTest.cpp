@@ -120,6 +120,11 @@ TEST_F(SeqTest, Refusals)
     Sim.ProtokollLeeren();
     EXPECT_FALSE(WkzHolen(9));
     EXPECT_EQ(Sim.Zeilen(), QStringList{});
+    // A tool in the spindle that no station takes back: nothing toward the magazine.
+    WkzWechsler->WkzImMotor = 9;
+    EXPECT_FALSE(WkzHolen(2));
+    EXPECT_EQ(Sim.Zeilen(), QStringList{});
+    EXPECT_EQ(WkzWechsler->WkzImMotor, 9);
     // The spindle stands in the magazine.
     Sim.Eingang('3', 1);
     ASSERT_TRUE(WartenBis([] { return MaschEing->Input(3) == 1; }, 1000));
