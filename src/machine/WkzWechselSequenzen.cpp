@@ -117,9 +117,9 @@ bool AmPlatzSchalten(const ClassWkzWechsler &ww, int32_t klemme)
     return SeqPos(KeinWert, KeinWert, ww.PosAnfahrenZ, 0);
 }
 
-// With deckelZu the lid closes once the spindle stands outside the magazine
-// again; a fetch that puts back first leaves it open for the way in.
-bool Ablegen(bool deckelZu)
+} // namespace
+
+bool WkzAblegen()
 {
     if (WkzInSpindel() != 0 && !SeqMagazinGrenzeOk())
         return false;
@@ -167,14 +167,7 @@ bool Ablegen(bool deckelZu)
     if (!SeqPos(m.VerfahrWeg(0), KeinWert, KeinWert, 1) || !MaschWarteBisSteht())
         return false;
     WechselFertig(ww, 0);
-    return !deckelZu || DeckelBewegen(0);
-}
-
-} // namespace
-
-bool WkzAblegen()
-{
-    return Ablegen(true);
+    return true;
 }
 
 bool WkzHolen(int32_t n)
@@ -192,7 +185,7 @@ bool WkzHolen(int32_t n)
     if (ww.WkzImMotor >= 1) {
         if (ww.WkzImMotor == n)
             return true;
-        if (!Ablegen(false))
+        if (!WkzAblegen())
             return false;
     }
     const int32_t s = ww.WkzImMagazin(n);
@@ -223,6 +216,5 @@ bool WkzHolen(int32_t n)
     if (!SeqPos(m.VerfahrWeg(0), KeinWert, KeinWert, 1) || !MaschWarteBisSteht())
         return false;
     WechselFertig(ww, n);
-    // Closed while the tool cuts; a jammed lid fails the change, with its alarm.
-    return DeckelBewegen(0);
+    return true;
 }

@@ -2,8 +2,8 @@
 // The automatic tool change through the magazine: put the spindle's tool back,
 // fetch a tool, and the lid and output 3 they are built from. Each step waits
 // for the controller; a failed step ends the sequence with false and sends
-// nothing further. A change that succeeds ends outside the magazine with the
-// lid closed.
+// nothing further. A change that succeeds ends at the free-travel border with
+// the lid open: only the lid buttons close it.
 
 #include <cstdint>
 

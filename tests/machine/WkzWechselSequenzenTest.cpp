@@ -12,7 +12,7 @@ namespace {
 
 // Fetching tool 2 (station 2 at Y 150) into the empty spindle.
 const QStringList Holen2 = {"%TZ100.5E", "%TX500Y150E", ">11", ">31", "%TX550E", "%TZ60E",
-                            "%TZ40F1.0", ">30",        "%TZ60",   "%TZ100.5E", "%TX500E", ">10"};
+                            "%TZ40F1.0", ">30",        "%TZ60",   "%TZ100.5E", "%TX500E"};
 
 TEST_F(SeqTest, FetchThroughTheLid)
 {
@@ -26,10 +26,10 @@ TEST_F(SeqTest, FetchThroughTheLid)
     EXPECT_TRUE(WkzHolen(2));
     EXPECT_EQ(Sim.Zeilen(), Holen2);
     EXPECT_EQ(WkzWechsler->WkzImMotor, 2);
-    // Closed again once the spindle stands outside the magazine with its tool.
-    EXPECT_EQ(MaschEing->Input(1), 1);
-    EXPECT_EQ(Sim.Ausgang(1), 0);
-    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 2", "DeckelZu 2"}));
+    // The lid stays open behind the change.
+    EXPECT_EQ(MaschEing->Input(2), 1);
+    EXPECT_EQ(Sim.Ausgang(1), 1);
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 2"}));
     EXPECT_EQ(Sim.Ausgang(3), 0);
     EXPECT_EQ(Sim.Position(), (std::array<int32_t, 3>{500000, 150000, 100500}));
     // The giving station was marked before the machine moved in front of it.
@@ -62,48 +62,52 @@ TEST_F(SeqTest, ChangePutsTheOldToolBackFirst)
                                  "%TZ40F1.0", ">31", "%TZ60",      "%TZ100.5E", ">30", "%TX500E"};
     // The Z feed is still the one of the put-down: the fetch sends no new one.
     const QStringList holen = {"%TY100E", ">31", "%TX550E", "%TZ60E", "%TZ40", ">30",
-                               "%TZ60",   "%TX530F2.0", "%TZ100.5E", "%TX500E", ">10"};
+                               "%TZ60",   "%TX530F2.0", "%TZ100.5E", "%TX500E"};
     EXPECT_EQ(Sim.Zeilen(), ablegen + holen);
     EXPECT_EQ(WkzWechsler->WkzImMotor, 3);
-    // The lid was opened once, the fetch found it open, and it closed at the end.
+    // The lid was opened once: the fetch found it open, and left it so.
     EXPECT_EQ(Sim.Zeilen().count(">11"), 1);
-    EXPECT_EQ(Sim.Zeilen().count(">10"), 1);
-    EXPECT_EQ(MaschEing->Input(1), 1);
+    EXPECT_EQ(Sim.Zeilen().count(">10"), 0);
+    EXPECT_EQ(MaschEing->Input(2), 1);
 }
 
-TEST_F(SeqTest, PutBackClosesTheLidBehindItAndBothRecordsFollow)
+// The put-back finds the lid the fetch left open and leaves it so; the lid
+// button's move closes it.
+TEST_F(SeqTest, PutBackLeavesTheLidOpenAndBothRecordsFollow)
 {
     ASSERT_TRUE(WkzHolen(1));
     LetztesWkz = 1;
     Sim.ProtokollLeeren();
     EXPECT_TRUE(WkzAblegen());
-    EXPECT_EQ(Sim.Zeilen().count(">11"), 1);
-    EXPECT_EQ(Sim.Zeilen().last(), ">10");
-    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 1", "Abgelegt 1", "DeckelZu 0"}));
+    EXPECT_FALSE(Sim.Zeilen().contains(">11"));
+    EXPECT_FALSE(Sim.Zeilen().contains(">10"));
+    EXPECT_EQ(SimVerlauf(Sim), QStringList{"Abgelegt 1"});
+    EXPECT_EQ(MaschEing->Input(2), 1);
     EXPECT_EQ(WkzWechsler->WkzImMotor, 0);
     // The tool last put in is the same record: the spindle is empty.
     EXPECT_EQ(LetztesWkz, 0);
     EXPECT_EQ(WkzInSpindel(), 0);
+
+    EXPECT_TRUE(DeckelBewegen(0));
+    EXPECT_EQ(Sim.Zeilen().last(), ">10");
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"Abgelegt 1", "DeckelZu 0"}));
+    EXPECT_EQ(MaschEing->Input(1), 1);
 }
 
-// The lid jams on its way shut: the tool is in the spindle all the same and on
-// file so; the change reports the fault with the lid alarm.
-TEST_F(SeqTest, JammedLidWhenClosingFailsTheChangeButKeepsTheTool)
+// Between changes the lid stays as the last change left it: a lid that would
+// jam if moved does not stop the next change, which switches no lid at all.
+TEST_F(SeqTest, ChangesAfterTheFirstLeaveTheOpenLidAlone)
 {
     ASSERT_TRUE(WkzHolen(2));
     ASSERT_TRUE(WkzAblegen());
     Sim.ProtokollLeeren();
     DeckelFristUs = 600000;
-    Sim.Eingang('1', 0);
-    Sim.Eingang('2', 1);
-    ASSERT_TRUE(WartenBis([] { return MaschEing->Input(2) == 1; }, 1000));
     Sim.DeckelKlemmt(true);
-    EXPECT_FALSE(WkzHolen(1));
+    EXPECT_TRUE(WkzHolen(1));
     EXPECT_EQ(WkzWechsler->WkzImMotor, 1);
     EXPECT_EQ(Sim.WkzInSpindel(), 1);
-    EXPECT_EQ(Sim.Zeilen().last(), ">10");
-    ASSERT_EQ(ScriptDialoge::Aktiv()->Meldungen.size(), 1);
-    EXPECT_EQ(ScriptDialoge::Aktiv()->Meldungen[0].Text, "Deckel klemmt !");
+    EXPECT_FALSE(Sim.Zeilen().contains(">11") || Sim.Zeilen().contains(">10"));
+    EXPECT_TRUE(ScriptDialoge::Aktiv()->Meldungen.isEmpty());
 }
 
 TEST_F(SeqTest, Refusals)
@@ -116,6 +120,11 @@ TEST_F(SeqTest, Refusals)
     Sim.ProtokollLeeren();
     EXPECT_FALSE(WkzHolen(9));
     EXPECT_EQ(Sim.Zeilen(), QStringList{});
+    // A tool in the spindle that no station takes back: nothing toward the magazine.
+    WkzWechsler->WkzImMotor = 9;
+    EXPECT_FALSE(WkzHolen(2));
+    EXPECT_EQ(Sim.Zeilen(), QStringList{});
+    EXPECT_EQ(WkzWechsler->WkzImMotor, 9);
     // The spindle stands in the magazine.
     Sim.Eingang('3', 1);
     ASSERT_TRUE(WartenBis([] { return MaschEing->Input(3) == 1; }, 1000));

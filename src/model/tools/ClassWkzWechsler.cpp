@@ -376,3 +376,20 @@ void WkzInSpindelSetzen(int32_t nr)
     if (WkzWechsler && WkzWechsler->Vorhanden())
         WkzWechsler->WkzImMotor = nr;
 }
+
+void MagazinTypSetzen(int32_t typ)
+{
+    if (!WkzWechsler)
+        return;
+    if (!WkzWechsler->Vorhanden() && typ > 0)
+        WkzWechsler->WkzImMotor = LetztesWkz;
+    WkzWechsler->Typ = typ;
+}
+
+int32_t WkzInSpindelOhneStation()
+{
+    const int32_t nr = WkzInSpindel();
+    if (nr < 1 || !WkzWechsler || !WkzWechsler->Vorhanden())
+        return 0;
+    return WkzWechsler->WkzImMagazin(nr) < 1 ? nr : 0;
+}

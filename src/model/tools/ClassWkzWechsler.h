@@ -121,3 +121,9 @@ inline std::shared_ptr<ClassWkzWechsler> WkzWechsler = std::make_shared<ClassWkz
 // two records of the machine file alike.
 int32_t WkzInSpindel();
 void WkzInSpindelSetzen(int32_t nr);
+// The magazine's type; switching it on takes over the tool put in by hand,
+// which only LetztesWkz followed while the magazine was off.
+void MagazinTypSetzen(int32_t typ);
+// The tool in the spindle when the magazine has no station that takes it back,
+// else 0: it must come out by hand before the magazine can change tools.
+int32_t WkzInSpindelOhneStation();

@@ -318,7 +318,7 @@ void Container_MaschMagazin::CanvButTyp_MouseUp()
     const int32_t w = Dialoge().MenuWahl(menu, QCursor::pos());
     if (w < 0 || !WkzWechsler)
         return;
-    ww.Typ = w;
+    MagazinTypSetzen(w);
     DatenAnzeigen();
     MaschGeaendert(true);
 }

@@ -318,20 +318,20 @@ protected:
         ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
     }
 
-    // Tool 1 fetched into the empty spindle before the first cut, put back
-    // at the end, the lid closed behind each change and the spindle off.
-    const QStringList EinJob{"DeckelAuf 0", "Geholt 1",   "DeckelZu 1", "SpindelAn 1", "Schnitt 1",
-                             "SpindelAus 1", "DeckelAuf 1", "Abgelegt 1", "DeckelZu 0"};
+    // Tool 1 fetched into the empty spindle before the first cut and put back
+    // at the end with the spindle off, through a lid that is open already.
+    const QStringList EinJob{"Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1"};
 };
 
 TEST_F(MagazinRunTest, ToolChangeThroughTheMagazine)
 {
     ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
     EXPECT_TRUE(Meilensteine().contains("WarteAufStart"));
-    EXPECT_EQ(SimVerlauf(Sim), EinJob);
+    // The first change opens the lid; no change closes it.
+    EXPECT_EQ(SimVerlauf(Sim), QStringList{"DeckelAuf 0"} + EinJob);
     EXPECT_EQ(WkzWechsler->WkzImMotor, 0);
     EXPECT_EQ(LetztesWkz, 0);
-    EXPECT_EQ(Sim.Ausgang(1), 0);
+    EXPECT_EQ(Sim.Ausgang(1), 1);
     EXPECT_TRUE(AllesAus());
 }
 

@@ -1,7 +1,9 @@
-// A workshop's first day with a tool magazine, against the controller
-// simulator over a real pseudo-terminal: a fresh magazine taught on the
-// magazine page in the page's own order, two tools entered and measured on
-// the tool page, and a two-tool job run to its end from an empty spindle.
+// A workshop's days with a tool magazine, against the controller simulator
+// over a real pseudo-terminal: a fresh magazine taught on the magazine page in
+// the page's own order, two tools entered and measured on the tool page, and a
+// two-tool job run to its end from an empty spindle; and a tool put in by hand
+// while the magazine was off, which the magazine must not take for an empty
+// spindle once it is on again.
 
 #include "FrsSimTest.h"
 
@@ -12,6 +14,8 @@
 #include "panels/machine/Container_MaschMagazinWerte.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/tools/WerkzFixture.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -128,9 +132,8 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
     ContWerkz->CButWkzKorMachen_MouseUp();
     for (const auto &m : std::as_const(Skript().Meldungen))
         ADD_FAILURE() << m.Text.toStdString();
-    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "Gemessen 1", "DeckelAuf 1",
-                                            "Abgelegt 1", "Geholt 2", "DeckelZu 2", "Gemessen 2", "DeckelAuf 2",
-                                            "Abgelegt 2", "DeckelZu 0"}));
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "Gemessen 1", "Abgelegt 1", "Geholt 2",
+                                            "Gemessen 2", "Abgelegt 2"}));
     EXPECT_NE(WkzListe[1]->Korrektur(), 0);
     EXPECT_NE(WkzListe[2]->Korrektur(), 0);
     EXPECT_EQ(WkzInSpindel(), 0);
@@ -148,16 +151,90 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
     for (const auto &m : std::as_const(Skript().Meldungen))
         if (!m.Text.endsWith("abspeichern ?"))
             ADD_FAILURE() << m.Text.toStdString();
-    EXPECT_EQ(SimVerlauf(Sim),
-              (QStringList{"DeckelAuf 0", "Geholt 1", "DeckelZu 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1",
-                           "DeckelAuf 1", "Abgelegt 1", "Geholt 2", "DeckelZu 2", "SpindelAn 2", "Schnitt 2",
-                           "SpindelAus 2", "DeckelAuf 2", "Abgelegt 2", "DeckelZu 0"}));
+    // The measuring left the lid open; the job's changes leave it so.
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1",
+                                            "Geholt 2", "SpindelAn 2", "Schnitt 2", "SpindelAus 2", "Abgelegt 2"}));
     EXPECT_EQ(Sim.WkzInSpindel(), 0);
-    EXPECT_EQ(Sim.Ausgang(1), 0);
-    EXPECT_EQ(MaschEing->Input(1), 1);
+    EXPECT_EQ(Sim.Ausgang(1), 1);
+    EXPECT_EQ(MaschEing->Input(2), 1);
     EXPECT_EQ(Sim.Spindel(), 0);
     EXPECT_EQ(WkzInSpindel(), 0);
     EXPECT_EQ(LetztesWkz, 0);
+
+    // The lid button closes it.
+    ContWkzMagazin->DeckelBut();
+    ASSERT_TRUE(ContWkzMagazin->ButDeckel[0]->Enabled());
+    KlickAuf(ContWkzMagazin->CButDeckel[0]);
+    EXPECT_EQ(Sim.Ausgang(1), 0);
+    EXPECT_EQ(MaschEing->Input(1), 1);
+    EXPECT_EQ(SimVerlauf(Sim).last(), "DeckelZu 0");
+}
+
+// The magazine switched off on its page, a job cut with tool 4 changed in by
+// hand, the magazine switched on again: the next job must not fetch tool 1
+// with tool 4 still in the spindle. No station takes tool 4 back, so the job
+// stops before anything moves toward the magazine and says so.
+TEST_F(MagazinJobTest, ToolPutInByHandStopsTheMagazineJobUntilItIsTakenOut)
+{
+    Container_MaschMagazin &seite = *ContMaschMagazin;
+    ClassWkzWechsler &ww = *WkzWechsler;
+    TestMagazin(ww);
+    MagazinInsSim(Sim, ww);
+    WkzListe[1]->mKorrektur = 40000;
+    FraeserEinrichten(*WkzListe[4]);
+    AktMasch->StartFrsMit = 2;
+    AktMasch->CMotFrs->KorTyp = 1; // no length reminder at the hand change
+
+    Skript().MenuAntworten.enqueue(0);
+    seite.CanvButTyp_MouseUp();
+    ASSERT_EQ(ww.Typ, 0);
+    Pfad->WkzNr(4);
+    AktPrj->WkzBereichErmitteln();
+    F.Init();
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+    ASSERT_EQ(WkzInSpindel(), 4);
+    ASSERT_TRUE(Skript().Meldungen.isEmpty());
+
+    Skript().MenuAntworten.enqueue(1);
+    seite.CanvButTyp_MouseUp();
+    ASSERT_EQ(ww.Typ, 1);
+    EXPECT_EQ(WkzInSpindel(), 4);
+    Pfad->WkzNr(1);
+    AktPrj->WkzBereichErmitteln();
+
+    const struct
+    {
+        int32_t Spr;
+        QString Text;
+    } faelle[] = {
+        {0, "Werkzeug 4 in der Spindel hat" + ChrCR + "keinen passenden Platz im Magazin." + ChrCR
+                + "Bitte von Hand entnehmen !"},
+        {1, "Tool 4 in the spindle has" + ChrCR + "no matching station in the magazine." + ChrCR
+                + "Please take it out by hand !"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Spr);
+        Einst.Spr = f.Spr;
+        Skript().Meldungen.clear();
+        Sim.ProtokollLeeren();
+        F.Init();
+        AllesFraesen();
+        ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
+        ASSERT_EQ(Skript().Meldungen.size(), 1);
+        EXPECT_EQ(Skript().Meldungen[0].Text, f.Text);
+        // Nothing toward the magazine: no lid, no clamp, no move along X or Y.
+        const QStringList z = Sim.Zeilen();
+        EXPECT_FALSE(z.contains(">11") || z.contains(">31")) << z.join(' ').toStdString();
+        EXPECT_TRUE(z.filter(QRegularExpression("^%[^RK].*[XY]")).isEmpty()) << z.join(' ').toStdString();
+        EXPECT_TRUE(SimVerlauf(Sim).isEmpty()) << SimVerlauf(Sim).join(' ').toStdString();
+        EXPECT_EQ(Sim.WkzInSpindel(), 0);
+        EXPECT_EQ(Sim.Spindel(), 0);
+        // Tool 4 stays recorded in the spindle; tool 1 stays in its station.
+        EXPECT_EQ(WkzInSpindel(), 4);
+        EXPECT_EQ(ww.WkzImMagazin(1), 1);
+        EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/ClassCanvas.h"
 #include "common/ClassSkizze.h"
 #include "common/ClassStdButton.h"
+#include "common/Dict.h"
 #include "common/Sprache.h"
 #include "machine/MaschZustand.h"
 #include "model/tools/ClassMaschine.h"
@@ -223,6 +224,36 @@ TEST_F(MagazinSeite, TypeMenuKeepsSlidingInDisabledAndMarksAHandEditedTypeNowher
     // The sketch was drawn onto the sketch canvas.
     ASSERT_TRUE(Seite->CanvSkizze()->Backdrop());
     EXPECT_EQ(Seite->CanvSkizze()->Backdrop()->size(), QSize(265, 250));
+}
+
+// While the magazine is off only the hand change records the spindle's tool;
+// switching it on must not leave the magazine's record behind, in memory or
+// in the machine file.
+TEST_F(MagazinSeite, SwitchingTheMagazineOnTakesOverTheToolInTheSpindle)
+{
+    struct Fall
+    {
+        int32_t LetztesWkz;
+        int32_t WkzImMotor;
+    };
+    const Fall faelle[] = {
+        {4, 0}, // put in by hand
+        {0, 3}, // taken out by hand: the magazine's old record goes
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "LetztesWkz " << f.LetztesWkz << " WkzImMotor " << f.WkzImMotor);
+        WkzWechsler->Typ = 0;
+        WkzWechsler->WkzImMotor = f.WkzImMotor;
+        LetztesWkz = f.LetztesWkz;
+        ASSERT_EQ(WkzInSpindel(), f.LetztesWkz);
+        Dialoge().MenuAntworten.enqueue(1);
+        Seite->CanvButTyp_MouseUp();
+        ASSERT_EQ(WkzWechsler->Typ, 1);
+        EXPECT_EQ(WkzInSpindel(), f.LetztesWkz);
+        Dict d;
+        WkzWechsler->DictErstellen(d);
+        EXPECT_EQ(d.Int("WW_WiM", -1), f.LetztesWkz);
+    }
 }
 
 TEST_F(MagazinSeite, SpacingFieldTakesTypedMillimetres)
