@@ -2,11 +2,13 @@
 //   norlu_fuzz_saat <corpus folder>
 // Each target gets a few small files in <corpus folder>/<target>.
 
+#include "FuzzEinstellungen.h"
 #include "FuzzProjekt.h"
 #include "FuzzUmgebung.h"
 
 #include "app/Pfade.h"
 #include "common/Dict.h"
+#include "import/FarbTab.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/project/ClassGruppe.h"
@@ -20,6 +22,7 @@
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/WkzDatenAnbinden.h"
+#include "panels/files/Container_Datei.h"
 #include "panels/files/DateiBlock.h"
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
@@ -30,6 +33,7 @@
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 #include "storage/MaschDateien.h"
+#include "storage/PrjDatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -255,6 +259,15 @@ void Einstellungsdateien()
     Einst.KpG = true;
     EinstellungenSpeichern(true);
     DateiAblegen("Einstellungen", "kopieren.dat", PfadDat + "Einstellungen.dat");
+
+    // Every panel's block as the program writes it, with a colour-to-tool row.
+    FuzzZuruecksetzen();
+    FuzzEinstBloeckeAnbinden([](const QString &, bool) { return true; });
+    ImpFarbTab = {{1, 3, 1}};
+    PfadImport = "/home/werkstatt/Import/";
+    PfadProjekt = "/home/werkstatt/PRJ/";
+    EinstellungenSpeichern(true);
+    DateiAblegen("Einstellungen", "bloecke.dat", PfadDat + "Einstellungen.dat");
 }
 
 // Settings files with the file panel's block: a list with the import

@@ -7,11 +7,18 @@
 #include "platform/SerielleGeraete.h"
 #include "platform/SimulatorGeraet.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +120,46 @@ TEST_F(SimulatorProgramm, KilledSimulatorIsNotOffered)
     Prozess.kill();
     ASSERT_TRUE(Prozess.waitForFinished(3000));
     EXPECT_FALSE(Angeboten());
+}
+
+// Without a runtime folder the links go to the temporary folder, where another
+// user may have made the folder first: the simulator says so and ends.
+TEST_F(SimulatorProgramm, EndsWhenOthersCouldChangeItsFolder)
+{
+    struct Fall
+    {
+        const char *name;
+        const char *grund;
+        std::function<bool(const QByteArray &ordner)> verderben;
+    } faelle[] = {
+        // Only root can give a folder away.
+        {"made by another user", "another user",
+         [](const QByteArray &o) { return ::geteuid() == 0 && ::chown(o.constData(), 65534, -1) == 0; }},
+        {"writable by everyone", "other users", [](const QByteArray &o) { return ::chmod(o.constData(), 0777) == 0; }},
+    };
+    int gelaufen = 0;
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/norlu-sim-" + QString::number(::getuid());
+        ASSERT_TRUE(QDir().mkdir(ordner));
+        if (!f.verderben(QFile::encodeName(ordner)))
+            continue;
+        ++gelaufen;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("TMPDIR", tmp.path());
+        umgebung.remove("XDG_RUNTIME_DIR");
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.start(NORLU_SIMULATOR_PROGRAMM, {});
+        ASSERT_TRUE(p.waitForFinished(5000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(p.exitCode(), 0);
+        const QString fehler = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(fehler.contains(ordner) && fehler.contains(f.grund)) << fehler.toStdString();
+        EXPECT_TRUE(QDir(ordner).isEmpty());
+    }
+    EXPECT_GE(gelaufen, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // The spindle reports running at once and its speed reached after a run-up,
 // as a real spindle's inputs do; --spindel-stumm leaves both inputs silent.
 
+#include "platform/SimulatorGeraet.h"
 #include "support/ControllerSimulator.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,13 @@ int main(int argc, char **argv)
             o.KeepAliveMs = args[++i].toInt();
         else if (args[i] == "--spindel-stumm")
             o.SpindelEingaenge = false;
+    }
+    // The program lists nothing from a folder that others could change, so a
+    // simulator that cannot announce itself there ends instead of waiting unseen.
+    QString grund;
+    if (SimulatorOrdnerPruefen(true, &grund).isEmpty()) {
+        std::fprintf(stderr, "norlu_simulator: %s\n", grund.toLocal8Bit().constData());
+        return 1;
     }
     ControllerSimulator sim(o);
     if (!sim.Starten()) {

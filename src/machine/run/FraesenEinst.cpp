@@ -12,7 +12,7 @@
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "storage/AllesSpeichern.h"
-#include "storage/DatenDicts.h"
+#include "storage/EinstFraesen.h"
 #include "storage/Geaendert.h"
 
 #include <algorithm>
@@ -20,23 +20,16 @@
 
 void Container_Fraesen::DictErstellen()
 {
-    DictEinst.Set("Frs_Anf", "---");
-    DictEinst.Set("F_DME", FrsDME);
-    DictEinst.Set("F_PMN", PosMaschNutz);
-    DictEinst.Set("F_Ans", FrsAnsicht);
-    DictEinst.Set("F_AAt", FrsAnsAuft);
-    DictEinst.Set("Frs_End", "---");
+    FrsBlockErstellen({FrsDME, PosMaschNutz, FrsAnsicht, FrsAnsAuft});
 }
 
 void Container_Fraesen::DictAuslesen()
 {
-    FrsDME = DictEinst.Int("F_DME", 0);
-    PosMaschNutz = DictEinst.Int("F_PMN", 0);
-    FrsAnsicht = DictEinst.Int("F_Ans", 0);
-    FrsAnsAuft = DictEinst.Int("F_AAt", 0);
-    // A split the arrangement cannot show (also a missing key) is the middle.
-    if (FrsAnsAuft < 1 || FrsAnsAuft > 3)
-        FrsAnsAuft = 2;
+    const FrsBlockWerte w = FrsBlockAuslesen();
+    FrsDME = w.FrsDME;
+    PosMaschNutz = w.PosMaschNutz;
+    FrsAnsicht = w.FrsAnsicht;
+    FrsAnsAuft = w.FrsAnsAuft;
 }
 
 void Container_Fraesen::WkzDatenGeandert()

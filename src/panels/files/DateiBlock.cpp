@@ -2,8 +2,12 @@
 
 #include "app/Pfade.h"
 #include "common/Dict.h"
+#include "panels/files/Container_Datei.h"
 #include "storage/DictDatei.h"
+#include "storage/EinstStruct.h"
 #include "storage/PrjDatei.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -25,6 +29,12 @@ QString Nr(int32_t i)
 }
 
 } // namespace
+
+bool PlatteVorhanden(const QString &pfad, bool ordner)
+{
+    const QFileInfo f(pfad);
+    return ordner ? f.isDir() : f.exists();
+}
 
 DateiBlockWerte DateiBlockLesen(const Dict &d, bool andereBauart, const DateiPruefung &vorhanden)
 {
@@ -90,6 +100,29 @@ void DateiBlockSchreiben(Dict &d, const DateiBlockWerte &w)
         d.Set(Nr(static_cast<int32_t>(i)) + "_LPj", w.Zeilen[i].Name);
     }
     d.Set("Dat_End", "---");
+}
+
+void DateiBlockGlobaleLesen(DateiBlockWerte &w)
+{
+    w.PfadImport = PfadImport;
+    w.PfadProjekt = PfadProjekt;
+    w.MRa = Einst.MRa;
+    w.FRa = Einst.FRa;
+    w.SPo = Einst.SPo;
+    w.IAl = Einst.IAl;
+}
+
+void DateiBlockGlobaleSetzen(const DateiBlockWerte &w)
+{
+    Einst.MRa = w.MRa;
+    Einst.FRa = w.FRa;
+    Einst.SPo = w.SPo;
+    Einst.IAl = w.IAl;
+    // A file of the other platform's build leaves the folders as they are.
+    if (w.OrdnerGelesen) {
+        PfadImport = w.PfadImport;
+        PfadProjekt = w.PfadProjekt;
+    }
 }
 
 QString LtzOrdner(const QString &ordner)

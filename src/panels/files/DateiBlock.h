@@ -38,6 +38,8 @@ struct DateiBlockWerte
 
 // Tells whether a file (ordner false) or folder exists at a complete path.
 using DateiPruefung = std::function<bool(const QString &pfad, bool ordner)>;
+// The panel's check: on the disk.
+bool PlatteVorhanden(const QString &pfad, bool ordner);
 
 // Reads the block. A file of the other platform's build gives the numbers
 // only. Rows whose project file is missing are dropped; with the import
@@ -46,6 +48,11 @@ using DateiPruefung = std::function<bool(const QString &pfad, bool ordner)>;
 DateiBlockWerte DateiBlockLesen(const Dict &d, bool andereBauart, const DateiPruefung &vorhanden);
 // Writes the block in its order; Col1Width as the list's getter gives it.
 void DateiBlockSchreiben(Dict &d, const DateiBlockWerte &w);
+// The block's values kept outside the panel: the folders PfadImport and
+// PfadProjekt and the import settings of Einst, taken into w ...
+void DateiBlockGlobaleLesen(DateiBlockWerte &w);
+// ... and set from w; the folders only when they were read.
+void DateiBlockGlobaleSetzen(const DateiBlockWerte &w);
 
 // A folder as the list stores it: inside the program's own tree without its drive.
 QString LtzOrdner(const QString &ordner);

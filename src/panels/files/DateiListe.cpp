@@ -15,7 +15,6 @@
 #include "storage/AllesSpeichern.h"
 #include "storage/DatenDicts.h"
 #include "storage/DictDatei.h"
-#include "storage/EinstStruct.h"
 #include "storage/Einstellungen.h"
 #include "storage/Geaendert.h"
 #include "storage/PrjDatei.h"
@@ -178,12 +177,7 @@ void Container_Datei::DictErstellen()
 {
     DateiBlockWerte w;
     w.Col1Width = Col1Width();
-    w.PfadImport = PfadImport;
-    w.PfadProjekt = PfadProjekt;
-    w.MRa = Einst.MRa;
-    w.FRa = Einst.FRa;
-    w.SPo = Einst.SPo;
-    w.IAl = Einst.IAl;
+    DateiBlockGlobaleLesen(w);
     w.ImportSicherung = ImportSicherung;
     w.Zeilen = Zeilen();
     DateiBlockSchreiben(DictEinst, w);
@@ -191,22 +185,11 @@ void Container_Datei::DictErstellen()
 
 void Container_Datei::DictAuslesen()
 {
-    const DateiBlockWerte w = DateiBlockLesen(DictEinst, EinstVonLinux, [](const QString &pfad, bool ordner) {
-        const QFileInfo f(pfad);
-        return ordner ? f.isDir() : f.exists();
-    });
+    const DateiBlockWerte w = DateiBlockLesen(DictEinst, EinstVonLinux, PlatteVorhanden);
     mSpaltenBreiten = Col1WidthText(w.Col1Width);
     SpaltenAnwenden();
-    Einst.MRa = w.MRa;
-    Einst.FRa = w.FRa;
-    Einst.SPo = w.SPo;
-    Einst.IAl = w.IAl;
+    DateiBlockGlobaleSetzen(w);
     ImportSicherung = w.ImportSicherung;
-    // A file of the other platform's build leaves the folders as they are.
-    if (w.OrdnerGelesen) {
-        PfadImport = w.PfadImport;
-        PfadProjekt = w.PfadProjekt;
-    }
     ZeilenSetzen(w.Zeilen);
     if (w.Geaendert)
         EinstGeaendert(true);
