@@ -94,6 +94,21 @@ ClassPrj::ClassPrj()
     GroesseY(50000);
 }
 
+void ClassPrj::GroesseSetzen(int32_t x, int32_t y)
+{
+    if (x == GroesseX() && y == GroesseY())
+        return;
+    GroesseX(x);
+    GroesseY(y);
+    if (this != AktPrj.get())
+        return;
+    // A field that shows a stale size would write it back on the next entry.
+    UiRuf(PrjPanels.ProjektDatenAnzeigen);
+    UiRuf(PrjPanels.ZoomProjekt);
+    // The sheet holds the new size, then the checks run on both.
+    UiRuf(PrjPanels.NutzenDatenAnzeigen);
+}
+
 int32_t ClassPrj::PrjGroesse(int32_t achse) const
 {
     switch (achse) {
