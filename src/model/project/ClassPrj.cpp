@@ -162,11 +162,8 @@ void ClassPrj::SpiegelnDrehen(int32_t code)
     for (const auto &g : ClsGrp)
         if (g)
             g->SpiegelnDrehen(code, 1);
-    if (code == 3 || code == 4) {
-        const int32_t x = GroesseX();
-        GroesseX(GroesseY());
-        GroesseY(x);
-    }
+    if (code == 3 || code == 4)
+        GroesseSetzen(GroesseY(), GroesseX());
     UiRuf(PrjPanels.NutzenLoeschen);
 }
 
@@ -183,8 +180,7 @@ void ClassPrj::Verschieben(int32_t dx, int32_t dy)
     }
     // The project must hold the drawing where it now lies, not where it lay.
     MinMaxErmitteln();
-    GroesseX(std::max(GroesseX(), CDimKontur.Rechts));
-    GroesseY(std::max(GroesseY(), CDimKontur.Oben));
+    GroesseSetzen(std::max(GroesseX(), CDimKontur.Rechts), std::max(GroesseY(), CDimKontur.Oben));
     RefreshTaschen();
     Zeichnen();
 }
