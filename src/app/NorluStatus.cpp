@@ -63,6 +63,7 @@ void Norlu::HakenInstallieren()
     FarbTabAnbinden();
     PfadZeichnenAnmelden();
     PrjPanels.ZeichnungAktualisieren = ZeichnungAktualisieren;
+    PrjPanels.ZoomProjekt = ZoomProjekt;
     PrjPanels.SpezFktButAnzeigen = [](bool e) {
         if (ContMenu)
             ContMenu->SpezFktButAnzeigen(e);

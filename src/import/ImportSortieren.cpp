@@ -95,8 +95,8 @@ bool ImportSortieren(ImportErgebnis &e)
         }
         grp.Verschieben(static_cast<int32_t>(dx), static_cast<int32_t>(dy));
         prj.MinMaxErmitteln();
-        prj.GroesseX(static_cast<int32_t>(prj.CDimKontur.Rechts + rand));
-        prj.GroesseY(static_cast<int32_t>(prj.CDimKontur.Oben + rand));
+        prj.GroesseSetzen(static_cast<int32_t>(prj.CDimKontur.Rechts + rand),
+                          static_cast<int32_t>(prj.CDimKontur.Oben + rand));
     }
     WkzZusammenfassen();
     SortPfadStartPos();

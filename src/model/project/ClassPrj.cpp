@@ -94,6 +94,21 @@ ClassPrj::ClassPrj()
     GroesseY(50000);
 }
 
+void ClassPrj::GroesseSetzen(int32_t x, int32_t y)
+{
+    if (x == GroesseX() && y == GroesseY())
+        return;
+    GroesseX(x);
+    GroesseY(y);
+    if (this != AktPrj.get())
+        return;
+    // A field that shows a stale size would write it back on the next entry.
+    UiRuf(PrjPanels.ProjektDatenAnzeigen);
+    UiRuf(PrjPanels.ZoomProjekt);
+    // The sheet holds the new size, then the checks run on both.
+    UiRuf(PrjPanels.NutzenDatenAnzeigen);
+}
+
 int32_t ClassPrj::PrjGroesse(int32_t achse) const
 {
     switch (achse) {
@@ -147,11 +162,8 @@ void ClassPrj::SpiegelnDrehen(int32_t code)
     for (const auto &g : ClsGrp)
         if (g)
             g->SpiegelnDrehen(code, 1);
-    if (code == 3 || code == 4) {
-        const int32_t x = GroesseX();
-        GroesseX(GroesseY());
-        GroesseY(x);
-    }
+    if (code == 3 || code == 4)
+        GroesseSetzen(GroesseY(), GroesseX());
     UiRuf(PrjPanels.NutzenLoeschen);
 }
 
@@ -168,8 +180,7 @@ void ClassPrj::Verschieben(int32_t dx, int32_t dy)
     }
     // The project must hold the drawing where it now lies, not where it lay.
     MinMaxErmitteln();
-    GroesseX(std::max(GroesseX(), CDimKontur.Rechts));
-    GroesseY(std::max(GroesseY(), CDimKontur.Oben));
+    GroesseSetzen(std::max(GroesseX(), CDimKontur.Rechts), std::max(GroesseY(), CDimKontur.Oben));
     RefreshTaschen();
     Zeichnen();
 }

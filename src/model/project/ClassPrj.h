@@ -60,10 +60,16 @@ public:
     int32_t LastPfad() const { return static_cast<int32_t>(ClsPfad.size()) - 1; }
     int32_t LastText() const { return static_cast<int32_t>(ClsText.size()) - 1; }
     int32_t LastBereich() const { return static_cast<int32_t>(ClsWkzBereich.size()) - 1; }
+    // The plain setters are for a project being read or built.
     int32_t GroesseX() const { return CDimMat.Rechts; }
     void GroesseX(int32_t v) { CDimMat.Rechts = v; }
     int32_t GroesseY() const { return CDimMat.Oben; }
     void GroesseY(int32_t v) { CDimMat.Oben = v; }
+    // Every step that resizes a project (its panel, a generator, an import, a
+    // turn) goes through here: when the current project's size changes, the
+    // project panel, the sheet with the checks and the drawing's fit follow
+    // at once, whatever page shows.
+    void GroesseSetzen(int32_t x, int32_t y);
     int32_t PrjGroesse(int32_t achse) const;
     int32_t MaxGroesse(int32_t achse) const;
 

@@ -50,9 +50,9 @@ int32_t PrjRandVerschiebung(ClassPrj &prj, int32_t achse, int32_t v)
         const int64_t noetig = gegenRand + d;
         if ((achse == 0 ? prj.GroesseX() : prj.GroesseY()) < noetig) {
             if (achse == 0)
-                prj.GroesseX(static_cast<int32_t>(noetig));
+                prj.GroesseSetzen(static_cast<int32_t>(noetig), prj.GroesseY());
             else
-                prj.GroesseY(static_cast<int32_t>(noetig));
+                prj.GroesseSetzen(prj.GroesseX(), static_cast<int32_t>(noetig));
         }
     } else if (alt + d < 0) {
         d = -alt;
@@ -71,18 +71,15 @@ bool PrjZentrieren(ClassPrj &prj, int32_t code)
     if (Leer(e))
         return false;
     if (code == 1) {
-        if (prj.GroesseX() < e.Breite())
-            prj.GroesseX(e.Breite());
+        prj.GroesseSetzen(std::max(prj.GroesseX(), e.Breite()), std::max(prj.GroesseY(), e.Hoehe()));
         const int32_t dx = SubWrap(prj.CDimMat.MitteX(), e.MitteX());
-        if (prj.GroesseY() < e.Hoehe())
-            prj.GroesseY(e.Hoehe());
         const int32_t dy = SubWrap(prj.CDimMat.MitteY(), e.MitteY());
         prj.Verschieben(dx, dy);
         return true;
     }
     if (code == 2) {
-        prj.GroesseX(AddWrap(e.Breite(), AddWrap(e.Links, e.Links)));
-        prj.GroesseY(AddWrap(e.Hoehe(), AddWrap(e.Unten, e.Unten)));
+        prj.GroesseSetzen(AddWrap(e.Breite(), AddWrap(e.Links, e.Links)),
+                          AddWrap(e.Hoehe(), AddWrap(e.Unten, e.Unten)));
         return true;
     }
     return false;

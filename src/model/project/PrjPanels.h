@@ -20,8 +20,9 @@ struct PrjAnzeigeWerte;
 
 struct PrjPanelHaken
 {
-    // Drawing
+    // Drawing: redraw; the edit view's window fitted to the project box.
     std::function<void()> ZeichnungAktualisieren;
+    std::function<void()> ZoomProjekt;
 
     // Panels filled by the project and its objects
     std::function<void(const PrjAnzeigeWerte &)> PrjWerteAnzeigen;

@@ -414,9 +414,9 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t i)
     if (i == 1 && (prj.HatSpezFkt == 1 || prj.HatSpezFkt == 2) && prj.CGrpMens)
         prj.CGrpMens->DatenAnzeigen(true);
     if (i == 0)
-        prj.GroesseX(neu);
+        prj.GroesseSetzen(neu, prj.GroesseY());
     else if (i == 1)
-        prj.GroesseY(neu);
+        prj.GroesseSetzen(prj.GroesseX(), neu);
     else
         prj.GroesseZ = neu;
     NachAenderung(i < 2);

@@ -159,7 +159,7 @@ void ClassGitarrenhals::GroesseTesten()
     RandLinks = Max(RandLinks, 0);
     HalsLaenge = Max(HalsLaenge, Summe(Rad, Rad));
     RandRechts = Max(RandRechts, 0);
-    AktPrj->GroesseX(Summe(HalsLaenge, RandLinks, RandRechts));
+    AktPrj->GroesseSetzen(Summe(HalsLaenge, RandLinks, RandRechts), AktPrj->GroesseY());
     auto heben = [this](int64_t d) {
         Abstand[0] = Summe(Abstand[0], d);
         Abstand[1] = Summe(Abstand[1], d);
@@ -177,7 +177,7 @@ void ClassGitarrenhals::GroesseTesten()
             heben(int64_t{c} - Abstand[1]);
     }
     const int32_t breit = Max(Summe(KonturBreite[0], Abstand[0]), Summe(KonturBreite[1], Abstand[1]));
-    AktPrj->GroesseY(Max(AktPrj->GroesseY(), Summe(breit, c)));
+    AktPrj->GroesseSetzen(AktPrj->GroesseX(), Max(AktPrj->GroesseY(), Summe(breit, c)));
     for (size_t i = 0; i < 2; ++i) {
         ClassPfad &p = *CPO[i];
         if (p.CVec.empty() || !p.CVec[0])
@@ -186,7 +186,7 @@ void ClassGitarrenhals::GroesseTesten()
         p.Verschieben(SubWrap(Abstand[i], v.X), SubWrap(UnterlageHoehe, v.Y));
     }
     MinMaxErmitteln();
-    AktPrj->GroesseY(Max(AktPrj->GroesseY(), CDimKontur.Oben));
+    AktPrj->GroesseSetzen(AktPrj->GroesseX(), Max(AktPrj->GroesseY(), CDimKontur.Oben));
     Aufloesung = BisWkzGrenze(Aufloesung, 200, Rad);
     VorschSchlichten = Begrenze(VorschSchlichten, 20, 200);
     if (CWkz) {

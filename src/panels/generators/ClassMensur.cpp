@@ -185,7 +185,7 @@ void ClassMensur::BerechneMensur()
         const int64_t ges = (MensPos.empty() ? 0 : int64_t{MensPos.back().Pos}) + r;
         GesLaenge = Int32Begrenzt(ges);
         if (AktPrj)
-            AktPrj->GroesseX(std::max(AktPrj->GroesseX(), GesLaenge));
+            AktPrj->GroesseSetzen(std::max(AktPrj->GroesseX(), GesLaenge), AktPrj->GroesseY());
     };
     if (Mensur < 1 || AnzBuende < 1) {
         mGemeldet = false;

@@ -137,14 +137,15 @@ void Container_Gitarrenhals::Feld_FocusLost(Feld f)
         const int64_t d = int64_t{v} - AktPrj->GroesseX();
         if (d > 0) {
             h.RandRechts = Int32Begrenzt(h.RandRechts + d);
-            AktPrj->GroesseX(v);
+            AktPrj->GroesseSetzen(v, AktPrj->GroesseY());
         } else {
             h.RandRechts = Int32Begrenzt(std::max<int64_t>(h.RandRechts + d, h.Rad));
-            AktPrj->GroesseX(Int32Begrenzt(int64_t{h.HalsLaenge} + h.RandLinks + h.RandRechts));
+            AktPrj->GroesseSetzen(Int32Begrenzt(int64_t{h.HalsLaenge} + h.RandLinks + h.RandRechts),
+                                  AktPrj->GroesseY());
         }
         break;
     }
-    case Feld::HalsBreite: AktPrj->GroesseY(v); break;
+    case Feld::HalsBreite: AktPrj->GroesseSetzen(AktPrj->GroesseX(), v); break;
     case Feld::RandLinks:
     case Feld::RandRechts: *wert = std::max(v, h.Rad); break;
     case Feld::HalsLaenge: *wert = std::max(v, Int32Begrenzt(3 * int64_t{h.Rad})); break;

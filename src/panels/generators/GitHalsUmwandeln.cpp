@@ -141,13 +141,13 @@ bool ClassGitarrenhals::PrjUmwandeln()
         SeitenTauschen();
 
     UnterlageHoehe = std::max(UnterlageHoehe, Rad);
-    AktPrj->GroesseY(Int32Begrenzt(int64_t{MaxKonturBreite} + 2 * int64_t{MindRandY}));
     HalsHoehe = MaxKonturHoehe;
     RandLinks = 20000;
     HalsLaenge = Int32Begrenzt(3 * int64_t{MaxKonturBreite});
     RandRechts = 20000;
-    AktPrj->GroesseX(Int32Begrenzt(int64_t{HalsLaenge} + RandLinks + RandRechts));
     AktPrj->GroesseZ = Int32Begrenzt(int64_t{UnterlageHoehe} + MaxKonturHoehe + Rad);
+    AktPrj->GroesseSetzen(Int32Begrenzt(int64_t{HalsLaenge} + RandLinks + RandRechts),
+                          Int32Begrenzt(int64_t{MaxKonturBreite} + 2 * int64_t{MindRandY}));
     UiRuf(PrjPanels.NutzenLoeschen);
     AktGrp = AktPrj->ClsGrp.front();
     AktGrp->IstSpezFkt = 3;

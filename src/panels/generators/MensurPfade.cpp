@@ -84,7 +84,7 @@ void ClassMensur::BerechnePfade()
         grp->CDimKontur.Unten = 0;
         grp->CDimKontur.Oben = h;
     }
-    AktPrj->GroesseX(std::max(AktPrj->GroesseX(), GesLaenge));
+    AktPrj->GroesseSetzen(std::max(AktPrj->GroesseX(), GesLaenge), AktPrj->GroesseY());
 }
 
 void ClassMensur::PfadSuchen()

@@ -2,6 +2,7 @@
 
 #include "model/project/PrjPanels.h"
 #include "model/tools/ClassMaschine.h"
+#include "support/PrintTo.h"
 
 TEST_F(PrjTest, NeuesProjekt)
 {
@@ -46,6 +47,33 @@ TEST_F(PrjTest, GroessenUndMaxGroesse)
     EXPECT_EQ(P().MaxGroesse(0), AktMasch->VerfahrWeg(0));
     P().HatSpezFkt = 1;
     EXPECT_EQ(P().MaxGroesse(0), 100000);
+}
+
+// A new size of the current project reaches the project panel, the fit and
+// the sheet with its checks in that order; a size that stays, or a project
+// still being built, tells no one.
+TEST_F(PrjTest, GroesseSetzenMeldetNurEineNeueGroesseDesAktuellenProjekts)
+{
+    QStringList gemeldet;
+    PrjPanels.ProjektDatenAnzeigen = [&] { gemeldet << "Panel " + QString::number(AktPrj->GroesseX()); };
+    PrjPanels.ZoomProjekt = [&] { gemeldet << "Zoom"; };
+    PrjPanels.NutzenDatenAnzeigen = [&] { gemeldet << "Bogen"; };
+
+    P().GroesseSetzen(100000, 50000);
+    EXPECT_TRUE(gemeldet.isEmpty());
+    P().GroesseSetzen(480000, 50000);
+    EXPECT_EQ(gemeldet, (QStringList{"Panel 480000", "Zoom", "Bogen"}));
+    gemeldet.clear();
+    P().GroesseSetzen(480000, 60000);
+    EXPECT_EQ(gemeldet.size(), 3);
+    EXPECT_EQ(P().CDimMat, Box(0, 480000, 0, 60000));
+
+    gemeldet.clear();
+    ClassPrj neu;
+    neu.GroesseSetzen(300000, 20000);
+    EXPECT_EQ(neu.GroesseX(), 300000);
+    EXPECT_EQ(neu.GroesseY(), 20000);
+    EXPECT_TRUE(gemeldet.isEmpty());
 }
 
 TEST_F(PrjTest, LoescheGruppeSchliesstNummernUndNummeriertNeu)

@@ -7,6 +7,7 @@
 #include "common/ClassCanvas.h"
 #include "common/ClassStdButton.h"
 #include "common/ZahlText.h"
+#include "drawing/ClassZeich.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/project/ClassGruppe.h"
@@ -16,6 +17,7 @@
 #include "model/tools/ClassWkz.h"
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_Gruppe.h"
+#include "panels/edit/Container_Projekt.h"
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
 #include "panels/generators/Container_Gitarrenhals.h"
@@ -25,6 +27,7 @@
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/NorluFenster.h"
+#include "support/PrintTo.h"
 #include "support/ScriptDialoge.h"
 
 #include <QCoreApplication>
@@ -75,6 +78,16 @@ protected:
         QTest::keyClicks(t, text);
         QTest::keyClick(t, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+
+    // The project panel's width and the edit view's window hold the width in force.
+    static void BreiteGezeigt(int32_t breite)
+    {
+        EXPECT_EQ(AktPrj->GroesseX(), breite);
+        EXPECT_EQ(ContProjekt->TextPrjGroesse(0)->text(), MmText2(breite));
+        const ClassMinMax &fenster = ZeichBearb->CDimFenster;
+        EXPECT_GT(fenster.Rechts, breite);
+        EXPECT_LT(fenster.Rechts, breite + breite / 10);
     }
 
     static QStringList Spalte(const QTableWidget &l, int32_t s)
@@ -205,7 +218,7 @@ TEST_F(GeneratorFenster, GuitarNeckFromTwoProfiles)
     EXPECT_EQ(ContGitarrenhals->Text(F::HalsLaenge)->text(), "168.00");
     Eingeben(ContGitarrenhals->Text(F::HalsLaenge), "400");
     EXPECT_EQ(GenGitHals->HalsLaenge, 400000);
-    EXPECT_EQ(AktPrj->GroesseX(), 440000);
+    BreiteGezeigt(440000);
     f->Bildschirmfoto("Gitarrenhals");
 }
 
@@ -257,4 +270,49 @@ TEST_F(GeneratorFenster, BothPagesSpeakEnglish)
     GenGitHals->SpracheEinstellen();
     f->MenuKlicken(2);
     EXPECT_EQ(ContGitarrenhals->ButSchlichtSchrupp->Caption(), "Schlichten");
+}
+
+// A fret scale longer than the 200 mm project and the machine's 600 mm of X
+// travel: on the generator's own page the project panel, the checks and the
+// edit view's fit already hold the board's length.
+TEST_F(GeneratorFenster, AFretScaleWiderThanTheProjectShowsItsWidthAtOnce)
+{
+    Waehlen(1);
+    ASSERT_EQ(Seite(), 8);
+    ASSERT_EQ(AktPrj->GroesseX(), 200000);
+    using F = Container_Mensur::Feld;
+    Eingeben(ContMensur->Text(F::Mensur), "650");
+    Eingeben(ContMensur->Text(F::Versatz), "0");
+    Eingeben(ContMensur->Text(F::RandLinks), "150");
+    Eingeben(ContMensur->Text(F::AnzBuende), "22");
+    ASSERT_EQ(Seite(), 8);
+    ASSERT_EQ(GenMensur->GesLaenge, 617650);
+    BreiteGezeigt(617650);
+    // The sheet grew with the board, beyond the travel.
+    EXPECT_TRUE(FehlerListe.join('\n').contains(QString::fromUtf8("Material außerhalb Verfahrweg  X")))
+        << FehlerListe.join('\n').toStdString();
+    EXPECT_EQ(ContProjekt->TextPrjGroesse(0)->palette().color(QPalette::Base), QColor(255, 255, 0));
+    // The slot list marks the slots beyond the travel, not those beyond the old width.
+    std::vector<int32_t> gelb;
+    for (int32_t z = 0; z < static_cast<int32_t>(GenMensur->MensPos.size()); ++z)
+        if (GenMensur->ZeileGelb(z))
+            gelb.push_back(z);
+    EXPECT_EQ(gelb, (std::vector<int32_t>{21, 22}));
+    f->Bildschirmfoto("MensurBreiterAlsProjekt");
+    f->MenuKlicken(1);
+    KlickAuf(ContBearb->CButBearbMenu(0));
+    f->Bildschirmfoto("MensurBreiterAlsProjekt_Bearbeiten");
+}
+
+// The even grid widens the project when its slot paths are made.
+TEST_F(GeneratorFenster, AGridWiderThanTheProjectShowsItsWidthAtOnce)
+{
+    Waehlen(2);
+    ASSERT_EQ(Seite(), 8);
+    using F = Container_Mensur::Feld;
+    Eingeben(ContMensur->Text(F::RandLinks), "10");
+    Eingeben(ContMensur->Text(F::Raster), "20");
+    Eingeben(ContMensur->Text(F::RasterLaenge), "400");
+    // The board ends a tool radius (0.05 mm) beyond the last slot.
+    BreiteGezeigt(410050);
 }
