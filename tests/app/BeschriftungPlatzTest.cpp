@@ -1,5 +1,6 @@
 // Every caption of the real window fits the room its control gives it, in its
-// own font, on every page and sub-page, in German and in English: a caption
+// own font, on every page and sub-page, in German and in English, also where
+// the control shows only at a moment (a waiting notice): a caption
 // wider than its box is cut or runs into its neighbour. Each page visited is
 // also written to build/tests/screens/ for people to look at.
 
@@ -66,6 +67,20 @@ int TextBreite(const QFontMetrics &fm, const QString &text)
     return b;
 }
 
+// Shown on this page now, or hidden by its panel until a moment comes (the
+// file page's waiting label): it must fit when it shows. The pages a page
+// panel does not show, and other windows, are checked on their own.
+bool Gezeigt(const QWidget *w, const QWidget *fenster)
+{
+    for (const QWidget *p = w; p && p != fenster; p = p->parentWidget()) {
+        if (p->isWindow())
+            return false;
+        if (p->isHidden() && qobject_cast<const QStackedWidget *>(p->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 class Pruefer
 {
 public:
@@ -74,7 +89,7 @@ public:
     void Seite(const QString &seite, QWidget *fenster)
     {
         for (QWidget *w : fenster->findChildren<QWidget *>()) {
-            if (!w->isVisibleTo(fenster) || w->width() <= 0)
+            if (!Gezeigt(w, fenster) || w->width() <= 0)
                 continue;
             if (auto *l = qobject_cast<QLabel *>(w))
                 Label(seite, l);

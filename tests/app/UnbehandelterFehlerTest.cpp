@@ -2,10 +2,18 @@
 #include "app/UnbehandelterFehler.h"
 #include "common/Protokoll.h"
 #include "machine/MaschStatus.h"
+#include "machine/MaschZustand.h"
+#include "model/tools/ClassMaschine.h"
+#include "platform/SerialLinkSpeicher.h"
+#include "support/EigenerProzess.h"
+#include "support/NorluFenster.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <system_error>
@@ -20,6 +28,18 @@
 {
     PortFaelltWeg();
 }
+
+// An event handler that meets the lost port.
+class PortImEreignis : public QObject
+{
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            PortFaelltWeg();
+        return QObject::event(e);
+    }
+};
 
 // The handler works once per process; so this is one test with its stages.
 TEST(UnbehandelterFehler, SwitchesOffWritesTheProtocolAndIsNeverReentered)
@@ -87,4 +107,46 @@ TEST(UnbehandelterFehlerDeathTest, AnErrorThatReachesTerminateIsProtocolled)
     EXPECT_TRUE(std::all_of(stack.begin(), stack.end(), [](const QString &z) { return z.startsWith("Stack "); }));
     EXPECT_FALSE(stack.filter("OhneFaenger()").isEmpty()) << stack.join("\n").toStdString();
     QDir(ordner).removeRecursively();
+}
+
+// An error that escapes an event handler of the running program ends in the
+// application object: the controller gets the switch-off before the protocol
+// gets the error, the protocol file is written, and the event loop ends.
+TEST(UnbehandelterFehler, AnErrorInAnEventHandlerSwitchesOffFirstAndEndsTheProgram)
+{
+    if (!TestInEigenemProzess(Prozess::NorluAnwendung))
+        return;
+    NorluFenster f; // the program's hooks, the switch-off among them
+    auto link = std::make_shared<SerialLinkSpeicher>();
+    ASSERT_TRUE(link->Oeffnen("speicher"));
+    Seriell = link;
+    Verbunden = true;
+    ASSERT_TRUE(AktMasch);
+    AktMasch->DrvNr = 1;
+    const qsizetype vorher = ProtokollListe.size();
+    qsizetype beimAus = -1;
+    link->BeimSchreiben = [&](const QByteArray &) {
+        if (beimAus < 0)
+            beimAus = ProtokollListe.size();
+    };
+
+    PortImEreignis ziel;
+    QCoreApplication::postEvent(&ziel, new QEvent(QEvent::User));
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); }); // never hangs
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+
+    EXPECT_EQ(link->Geschrieben, QByteArrayList{QByteArray(1, char(133))});
+    EXPECT_EQ(beimAus, vorher); // nothing of the error in the protocol yet
+    QFile datei(PfadEltern + "Protokoll.txt");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QStringList zeilen = QString::fromLatin1(datei.readAll()).split("\r\n");
+    ASSERT_EQ(zeilen.takeLast(), ""); // every line ends with its CR LF
+    ASSERT_GE(zeilen.size(), vorher + 4) << zeilen.join(" | ").toStdString();
+    EXPECT_EQ(zeilen[vorher], "RuntimeErr 5 port gone: Input/output error");
+    // The stack of the dispatch: the event loop that ran the handler.
+    const QStringList stack = zeilen.mid(vorher + 1, zeilen.size() - vorher - 3);
+    EXPECT_TRUE(std::all_of(stack.begin(), stack.end(), [](const QString &z) { return z.startsWith("Stack "); }));
+    EXPECT_FALSE(stack.filter("QCoreApplication::exec()").isEmpty()) << stack.join("\n").toStdString();
+    EXPECT_TRUE(zeilen[zeilen.size() - 2].startsWith("MasStat "));
+    EXPECT_EQ(zeilen.last(), "Close");
 }

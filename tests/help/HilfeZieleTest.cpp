@@ -1,5 +1,6 @@
-// The help icon's drop: the sender map on stand-in panels, and the walk over
-// every control of the map in the real main window.
+// The help icon's drop: the sender map on stand-in panels, the walk over
+// every control of the map in the real main window, and the drag of the X
+// display itself.
 
 #include "HilfeFixture.h"
 
@@ -7,16 +8,24 @@
 #include "common/ClassCanvas.h"
 #include "common/ControlName.h"
 #include "help/HilfeZiele.h"
+#include "panels/edit/Container_Projekt.h"
+#include "panels/files/Container_Datei.h"
+#include "support/EigenerProzess.h"
 #include "support/NorluFenster.h"
 #include "support/ScriptDialoge.h"
+#include "support/SeamWechsel.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <iostream>
 #include <map>
@@ -67,6 +76,58 @@ T *Control(QWidget *panel, const char *name, int32_t index = -1)
     c->resize(40, 20);
     ControlBenennen(c, QString::fromLatin1(name), index);
     return c;
+}
+
+// Qt's own drag; every other dialog stays scripted, so none can block.
+class DisplayDrag : public ScriptDialoge
+{
+public:
+    DisplayDrag()
+    {
+        DialogSeam *skript = DialogeSetzen(nullptr);
+        mQt = &Dialoge();
+        DialogeSetzen(skript);
+    }
+    void TextZiehen(QWidget *quelle, const QString &text) override
+    {
+        Gezogen << text;
+        mQt->TextZiehen(quelle, text);
+    }
+
+private:
+    DialogSeam *mQt = nullptr;
+};
+
+// Presses the main menu's help icon, moves off it and over to the middle of
+// the control in steps and lets go there, with window-system mouse events.
+// The drag starts at the first move off the icon and follows the others in
+// its own event loop.
+void DisplayZiehen(QWidget *ziel)
+{
+    QWidget *fenster = ziel->window();
+    QWindow *w = fenster->windowHandle();
+    const QPoint druck = ContMenu->CIcoHelp()->mapTo(fenster, QPoint(5, 5));
+    const QPoint los = ziel->mapTo(fenster, ziel->rect().center());
+    // The display's pointer is where the drag begins.
+    QCursor::setPos(w->mapToGlobal(druck));
+    QTest::qWait(20);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, druck);
+    int schritt = 0;
+    QTimer schritte;
+    schritte.setInterval(5);
+    QObject::connect(&schritte, &QTimer::timeout, [&] {
+        if (++schritt <= 4)
+            QTest::mouseMove(w, druck + (los - druck) * schritt / 4);
+        else {
+            schritte.stop();
+            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, los);
+        }
+    });
+    schritte.start();
+    QTest::mouseMove(w, druck + QPoint(0, 40));
+    for (int i = 0; i < 400 && schritte.isActive(); ++i)
+        QTest::qWait(5);
+    EXPECT_FALSE(schritte.isActive());
 }
 
 std::map<int32_t, QSize> SollGroessen()
@@ -240,4 +301,53 @@ TEST_F(HilfeZieleTest, EveryControlOfTheMapInTheMainWindowOpensItsPage)
     EXPECT_EQ(ScriptDialoge::Aktiv()->Gezogen.size(), geprueft);
     std::cout << "[ HILFE    ] sender map: " << geprueft << " controls checked, " << gesperrt << " disabled, of "
               << HilfeZiele().size() << " entries" << std::endl;
+}
+
+// The drag as a user makes it, with the X display's own drag and drop (the
+// offscreen platform's drag ends before it begins): a field and a button open
+// their pages; the file page's "Ränder" field and "Öffnen" button have none,
+// and the drop changes neither.
+TEST_F(HilfeZieleTest, TheDisplaysOwnDragOpensThePageOfTheFieldOrButtonLetGoOn)
+{
+    if (!TestInEigenemProzess(Prozess::XDisplay))
+        return;
+    NorluFenster nf;
+    nf.Fenster().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nf.Fenster()));
+    DisplayDrag seam;
+    DialogeWechsel wechsel(&seam);
+    MsgHelp *h = MsgHelpFenster();
+    const auto soll = SollGroessen();
+    ASSERT_TRUE(ContDatei && ContProjekt);
+    struct Fall
+    {
+        int32_t seite;
+        QWidget *control;
+        int32_t code; // -1: no page
+    };
+    const Fall faelle[] = {
+        {0, ContDatei->TextCfgMatRand(), -1},
+        {0, ContDatei->CButPrjLaden(), -1},
+        {1, ContProjekt->TextRandOben(), 43},
+        {1, ContProjekt->CButDrehen(), 42},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.control->objectName().toStdString());
+        nf.MenuKlicken(f.seite);
+        ASSERT_TRUE(f.control->isVisible());
+        // The page stays modal over the window until its OK.
+        h->hide();
+        const auto *feld = qobject_cast<QLineEdit *>(f.control);
+        const QString text = feld ? feld->text() : QString();
+        const qsizetype gezogen = seam.Gezogen.size();
+        DisplayZiehen(f.control);
+        EXPECT_EQ(seam.Gezogen.size(), gezogen + 1);
+        EXPECT_EQ(h->isVisible(), f.code >= 0);
+        if (f.code >= 0)
+            EXPECT_EQ(h->size(), soll.at(f.code));
+        if (feld)
+            EXPECT_EQ(feld->text(), text);
+    }
+    EXPECT_TRUE(seam.Meldungen.isEmpty());
+    EXPECT_TRUE(seam.DateiDialoge.isEmpty());
 }

@@ -1,9 +1,11 @@
 // Test main shared by every test executable: a QApplication on the offscreen
-// platform with the program's font substitutions, Qt's dialogs replaced by the
+// platform (another for a test run in a process of its own, EigenerProzess.h)
+// with the program's font substitutions, Qt's dialogs replaced by the
 // scripted seam so nothing can block on a modal dialog, and every global reset
 // before the first test and after each one.
 
 #include "platform/Schriften.h"
+#include "support/EigenerProzess.h"
 #include "support/GlobaleZuruecksetzen.h"
 #include "support/ScriptDialoge.h"
 
@@ -25,7 +27,6 @@ class Zuruecksetzer : public ::testing::EmptyTestEventListener
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Test processes run side by side: each works in a folder of its own, so a
     // relative path a test leaves behind never meets another's files.
     QTemporaryDir eigenerOrdner;
@@ -34,7 +35,7 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(eigenerOrdner.path()));
     }
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = TestAnwendungErzeugen(argc, argv);
     SchriftenErsetzen();
     ScriptDialoge skript;
     DialogeSetzen(&skript);

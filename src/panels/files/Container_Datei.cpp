@@ -136,7 +136,9 @@ void Container_Datei::FormErzeugen()
     mCanvVorschau = FormCanvas(p, p, "CanvVorschau", 10, 325, 390, 180);
     mCanvVorschau->setMouseTracking(true);
     mCanvVorschau->MouseMove = [this](int32_t x, int32_t y) { CanvVorschau_MouseMove(x, y); };
-    mLabAugenblick = FormLabel(p, p, "LabAugenblick", "Augenblick ....", 124, 490, 150, 30, Qt::AlignHCenter);
+    // 170 wide, not the design's 150: "Please wait ..." takes 165 px at 20 px
+    // in Consolas and its stand-in.
+    mLabAugenblick = FormLabel(p, p, "LabAugenblick", "Augenblick ....", 124, 490, 170, 30, Qt::AlignHCenter);
     mLabAugenblick->setVisible(false);
     mGrpBeschreibung = FormSetzen(new QGroupBox("Beschreibung", p), p, "GrpBeschreibung", 410, 400, 295, 105);
     mTextBeschreibung = FormSetzen(new QPlainTextEdit(mGrpBeschreibung), p, "TextBeschreibung", 415, 420, 285, 80);
