@@ -28,12 +28,13 @@ class Zuruecksetzer : public ::testing::EmptyTestEventListener
 int main(int argc, char **argv)
 {
     // Test processes run side by side: each works in a folder of its own, so a
-    // relative path a test leaves behind never meets another's files.
+    // relative path a test leaves behind never meets another's files, and the
+    // simulators it starts are announced only to itself, also where the
+    // session has a runtime folder of its own.
     QTemporaryDir eigenerOrdner;
     if (eigenerOrdner.isValid()) {
         QDir::setCurrent(eigenerOrdner.path());
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(eigenerOrdner.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(eigenerOrdner.path()));
     }
     const std::unique_ptr<QApplication> app = TestAnwendungErzeugen(argc, argv);
     SchriftenErsetzen();
