@@ -72,6 +72,8 @@ public:
     // True when the key was taken.
     bool Feld_KeyDown(Feld f, QKeyEvent *e);
     void Chk_ValueChanged(int32_t i, bool an);
+    // The page's own loss of focus, after an entry of its fields took effect.
+    void Event_FocusLost();
     void CButWkzAuswahl_MouseUp();
     void CanvBrett_MouseMove(int32_t x, int32_t y);
 

@@ -13,6 +13,7 @@
 #include "drawing/ClassZeich.h"
 #include "drawing/Container_Zeich.h"
 #include "drawing/Grafik.h"
+#include "drawing/ProjektZeichnung.h"
 #include "drawing/Vorschau.h"
 #include "model/project/ClassPrj.h"
 #include "panels/generators/ClassMensur.h"
@@ -119,6 +120,7 @@ void Container_Mensur::Feld_FocusLost(Feld f)
     *wert = v;
     PrjGeaendert(true);
     Neu();
+    Event_FocusLost();
 }
 
 QLineEdit *Container_Mensur::Nachbar(Feld f, bool vor) const
@@ -165,6 +167,19 @@ void Container_Mensur::Chk_ValueChanged(int32_t i, bool an)
     PrjGeaendert(true);
     FokusLoeschen();
     Neu();
+    Event_FocusLost();
+}
+
+void Container_Mensur::Event_FocusLost()
+{
+    if (!AktPrj)
+        return;
+    // The slots just made are the project's drawing now: its extents give the
+    // project panel's borders, the checks and the edit view's fit.
+    AktPrj->WkzBereichErmitteln();
+    AktPrj->MinMaxErmitteln();
+    AktPrj->DatenAnzeigen();
+    ZoomProjekt();
 }
 
 void Container_Mensur::CButWkzAuswahl_MouseUp()

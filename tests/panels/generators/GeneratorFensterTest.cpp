@@ -18,6 +18,7 @@
 #include "panels/edit/Container_Bearb.h"
 #include "panels/edit/Container_Gruppe.h"
 #include "panels/edit/Container_Projekt.h"
+#include "panels/edit/ProjektAnzeige.h"
 #include "panels/generators/ClassGitarrenhals.h"
 #include "panels/generators/ClassMensur.h"
 #include "panels/generators/Container_Gitarrenhals.h"
@@ -80,11 +81,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The project panel's width and the edit view's window hold the width in force.
+    // The project panel's width and borders and the edit view's window hold
+    // the width and the drawing in force.
     static void BreiteGezeigt(int32_t breite)
     {
         EXPECT_EQ(AktPrj->GroesseX(), breite);
         EXPECT_EQ(ContProjekt->TextPrjGroesse(0)->text(), MmText2(breite));
+        const QString rechts = ContProjekt->TextRandRechts()->text();
+        const QString links = ContProjekt->TextRandLinks()->text();
+        AktPrj->MinMaxErmitteln();
+        const ProjektAnzeigeWerte w = ProjektAnzeigeWerteBerechnen(*AktPrj);
+        EXPECT_EQ(rechts, w.TextRandRechts);
+        EXPECT_EQ(links, w.TextRandLinks);
         const ClassMinMax &fenster = ZeichBearb->CDimFenster;
         EXPECT_GT(fenster.Rechts, breite);
         EXPECT_LT(fenster.Rechts, breite + breite / 10);
