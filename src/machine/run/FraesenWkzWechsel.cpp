@@ -8,6 +8,7 @@
 #include "common/Meldung.h"
 #include "common/Sprache.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
@@ -123,7 +124,7 @@ void Container_Fraesen::AnzeigenDrehz()
     if (!FrsWkz || !FrsWkz->CMot)
         return;
     const int32_t prozent = FrsWkz->GetDrehzProz();
-    const QString text = QString::number(FrsWkz->CMot->GetProzUpm(prozent)) + ChrCR + QString::number(prozent);
+    const QString text = QString::number(FrsWkz->CMot->GetProzUpm(prozent)) + ChrCR + ZahlOderStrich(prozent);
     UiRuf(FrsPanels.LabFrsDrehz, text);
     UiRuf(FrsPanels.LabWkzDrehz, text);
 }
