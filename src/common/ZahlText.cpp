@@ -161,3 +161,8 @@ QString MmText2(int32_t t) { return MmText(t, 2, false); }
 QString MmText3(int32_t t) { return MmText(t, 3, false); }
 QString MmText2Kurz(int32_t t) { return MmText(t, 2, true); }
 QString MmTextKurz(int32_t t) { return MmText(t, 3, true); }
+
+QString ZahlOderStrich(int32_t v)
+{
+    return v == KeinWert ? QStringLiteral("-") : QString::number(v);
+}

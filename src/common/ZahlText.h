@@ -32,3 +32,6 @@ QString MmText3(int32_t tausendstel); // exactly three decimals
 // Short forms: trailing zeros and a bare point left out, so 0 gives "".
 QString MmText2Kurz(int32_t tausendstel); // at most two decimals, rounded
 QString MmTextKurz(int32_t tausendstel);  // at most three decimals
+
+// A whole number in plain digits; the no-value marker KeinWert shows as "-".
+QString ZahlOderStrich(int32_t v);

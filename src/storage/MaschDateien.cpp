@@ -39,13 +39,14 @@ void MaschLaden(int32_t slot)
     const LadeErgebnis e = DatenDateiLaden(MaschDateiName(slot), "Maschine", DictMasch);
     UiRuf(MaschDaten.DictAuslesen);
     UiRuf(MaschDaten.SlotZeigen, slot);
-    if (e == LadeErgebnis::Gelesen) {
-        UiRuf(MaschDaten.MagazinZeigen);
-        return;
+    if (e != LadeErgebnis::Gelesen) {
+        UiRuf(MaschDaten.MotorenStandard);
+        if (e == LadeErgebnis::Standard)
+            MaschSpeichern(true);
     }
-    UiRuf(MaschDaten.MotorenStandard);
-    if (e == LadeErgebnis::Standard)
-        MaschSpeichern(true);
+    // A machine without a file has a magazine too: its page shows the
+    // defaults, not what the page held before, nor nothing at all.
+    UiRuf(MaschDaten.MagazinZeigen);
 }
 
 bool MaschSpeichern(bool force)

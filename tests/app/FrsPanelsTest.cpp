@@ -25,6 +25,7 @@
 #include "storage/EinstStruct.h"
 #include "storage/Geaendert.h"
 #include "support/AufnahmeDrv.h"
+#include "support/PrintTo.h"
 #include "support/ScriptDialoge.h"
 
 #include <QCoreApplication>
@@ -470,6 +471,32 @@ TEST_F(FrsWkzFenster, ProgressShowsFeedsAndCounters)
     UiRuf(FrsPanels.FrsPositPosAnzeigen, -12500, 3000, 0);
     EXPECT_EQ(ContFrsPosit->LabFrsPos(0)->text(), "-12.50");
     Fotos("FrsPosit");
+}
+
+// A spindle whose top speed is 0 gives no percentage: both speed labels show
+// the marker for no value, not the number behind it.
+TEST_F(FrsWkzFenster, SpeedPercentWithoutATopSpeed)
+{
+    ASSERT_TRUE(FrsWkz->CMot);
+    ClassMotor &m = *FrsWkz->CMot;
+    const struct Fall
+    {
+        int32_t Max, Upm;
+        const char *Text;
+    } faelle[] = {{0, 0, "0\n-"}, {24000, 12000, "12000\n50"}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.Text);
+        m.DrehzMinUpm = 0;
+        m.DrehzMaxUpm = fall.Max;
+        FrsWkz->DrehzUpm = fall.Upm;
+        DrehzProz = FrsWkz->GetDrehzProz();
+        ContFraesen->AnzeigenDrehz();
+        EXPECT_EQ(ContFrsWkz->LabWkzDrehz()->text(), fall.Text);
+        ContFraesen->FrsModus(enFrsMod::Laeuft);
+        UiRuf(MaschUI.AnzeigenDrehzOverride);
+        EXPECT_EQ(ContFrsPosit->LabFrsDrehz()->text(), fall.Text);
+        ContFraesen->FrsModus(enFrsMod::WkzWechsel);
+    }
 }
 
 TEST_F(FrsFenster, ZeroPointTeachIn)

@@ -8,6 +8,7 @@
 #include "common/Meldung.h"
 #include "common/Sprache.h"
 #include "common/Zahl.h"
+#include "common/ZahlText.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
@@ -25,6 +26,12 @@ namespace {
 bool MitMagazin()
 {
     return WkzWechsler && WkzWechsler->Typ > 0;
+}
+
+// The line of a message that names the tool it is about.
+QString WkzZeile(const ClassWkz &wkz)
+{
+    return ChrCR + SprachText("Werkzeug ", "Tool ") + wkz.Name();
 }
 
 } // namespace
@@ -46,6 +53,13 @@ bool Container_Fraesen::F_WkzWechsel()
         wkz->CMot->DatenAnzeigen();
     NeuZeichnen();
     DatenAnzeigen();
+
+    // A tool step goes on only once the motor reports its speed, which a
+    // speed of 0 % (or a motor without a top speed) never brings.
+    if (wkz->GetDrehzProz() <= 0) {
+        MeldungAnzeigen(SprachText("Drehzahl 0 % !", "Speed 0 % !") + WkzZeile(*wkz), QString(), 1);
+        return false;
+    }
 
     if (wkz->MotNr != LetzterMotor) {
         if (MitMagazin()) {
@@ -135,7 +149,7 @@ void Container_Fraesen::AnzeigenDrehz()
     if (!FrsWkz || !FrsWkz->CMot)
         return;
     const int32_t prozent = FrsWkz->GetDrehzProz();
-    const QString text = QString::number(FrsWkz->CMot->GetProzUpm(prozent)) + ChrCR + QString::number(prozent);
+    const QString text = QString::number(FrsWkz->CMot->GetProzUpm(prozent)) + ChrCR + ZahlOderStrich(prozent);
     UiRuf(FrsPanels.LabFrsDrehz, text);
     UiRuf(FrsPanels.LabWkzDrehz, text);
 }
@@ -200,7 +214,7 @@ bool Container_Fraesen::WkzKorWwTesten()
         const auto &wkz = WkzListe[static_cast<size_t>(i)];
         if (!wkz || !wkz->Verwendet)
             continue;
-        const QString zeile = ChrCR + SprachText("Werkzeug ", "Tool ") + wkz->Name();
+        const QString zeile = WkzZeile(*wkz);
         switch (WkzKorFehler(*wkz, false)) {
         case 1:
             MeldungAnzeigen(KorFehltText() + zeile, QString(), 1);

@@ -31,11 +31,6 @@ int32_t GeneratorWkz(const std::function<std::shared_ptr<ClassWkz>()> &haken)
     return w ? w->WkzNr : -1;
 }
 
-QString ZahlOderStrich(int32_t v)
-{
-    return v == KeinWert ? QStringLiteral("-") : QString::number(v);
-}
-
 } // namespace
 
 VorsSchneideWerte ClassWkz::VorsSchneide() const

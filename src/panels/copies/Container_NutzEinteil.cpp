@@ -24,6 +24,16 @@
 
 namespace {
 
+// A typed count or step makes a new division: the sheet on screen is fitted
+// to the whole new material, or copies beyond the old window stay unseen;
+// the edit view is fitted to the project.
+void EinteilungEinpassen()
+{
+    ZoomProjekt();
+    if (ContNutzen)
+        ContNutzen->ZoomVoll();
+}
+
 // The group boxes' tops: the controls' places are given on the panel.
 int32_t GrpOben(int32_t grp)
 {
@@ -312,11 +322,11 @@ void Container_NutzEinteil::FocusLost(Satz s, int32_t i)
     switch (s) {
     case Satz::AnzColRow:
         if (NutzAnzahlEingeben(i, TextZuInt(t->text())))
-            ZoomProjekt();
+            EinteilungEinpassen();
         break;
     case Satz::Abstand:
         if (NutzAbstandEingeben(i, ZahlEingabe(NutzAbstandAnzeige(i), t, 2)))
-            ZoomProjekt();
+            EinteilungEinpassen();
         break;
     case Satz::GesMat:
         NutzGesMatEingeben(i, ZahlEingabe(AktPrj->GesMat[a], t, 2));

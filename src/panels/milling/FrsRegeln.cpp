@@ -121,7 +121,7 @@ QString VorschubZeilen(int32_t vorschXY, int32_t vorschZ, int32_t vorschubProz)
 
 QString DrehzahlZeilen(int32_t upm, int32_t proz)
 {
-    return QString::number(upm) + QChar('\n') + QString::number(proz);
+    return QString::number(upm) + QChar('\n') + ZahlOderStrich(proz);
 }
 
 QString NullpFrage(int32_t x, int32_t y)

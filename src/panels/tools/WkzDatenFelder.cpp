@@ -197,8 +197,7 @@ void Container_WkzDaten::CSliderDrehz_MouseDrag(int32_t, int32_t y)
     const int32_t hi = WkzWahl->CMot ? WkzWahl->CMot->DrehzMaxUpm : 0;
     WkzWahl->DrehzUpm = Umrechnen(SlideDrehz->Value(), 100, 0, lo, hi);
     TextDatDrehz[0]->setText(QString::number(WkzWahl->DrehzUpm));
-    const int32_t proz = WkzWahl->GetDrehzProz();
-    TextDatDrehz[3]->setText(proz == KeinWert ? QStringLiteral("-") : QString::number(proz));
+    TextDatDrehz[3]->setText(ZahlOderStrich(WkzWahl->GetDrehzProz()));
     Geaendert();
 }
 

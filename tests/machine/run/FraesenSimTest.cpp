@@ -5,6 +5,7 @@
 #include "FrsSimTest.h"
 
 #include "machine/WkzWechselSequenzen.h"
+#include "common/Sprache.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "machine/run/FrsPanels.h"
@@ -12,6 +13,7 @@
 #include "model/tools/ClassMotor.h"
 #include "panels/machine/Container_TeachIn.h"
 #include "platform/Tastatur.h"
+#include "storage/EinstStruct.h"
 #include "support/ScriptDialoge.h"
 
 #include <QtGlobal>
@@ -242,6 +244,41 @@ TEST_F(RunSimTest, SpindleOverrideQuestionOnlyAfterARealChange)
     // Not taken over: the tool keeps its speed.
     EXPECT_EQ(wkz.DrehzUpm, upm);
     EXPECT_EQ(wkz.GetDrehzProz(), eigen);
+}
+
+// A new tool's speed is 0 %: the motor never reports its speed, so the tool
+// step says so and ends the run as an abort does, before anything turns.
+TEST_F(RunSimTest, ToolAtSpeedZeroEndsTheRunAtItsToolStep)
+{
+    WkzListe[3]->DrehzUpm = 0;
+    ASSERT_EQ(WkzListe[3]->GetDrehzProz(), 0);
+    const struct Fall
+    {
+        int32_t StartMit, Spr;
+        const char *Text;
+    } faelle[] = {{0, 0, "Drehzahl 0 % !\rWerkzeug "}, {2, 1, "Speed 0 % !\rTool "}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.StartMit);
+        Einst.Spr = fall.Spr;
+        SprachTexteSetzen();
+        AktMasch->StartFrsMit = fall.StartMit;
+        ScriptDialoge &d = *ScriptDialoge::Aktiv();
+        d.Meldungen.clear();
+        Sim.ProtokollLeeren();
+        AllesFraesen();
+        // The start the operator asks for with start mode 0.
+        F.PerMausStarten = true;
+        ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 3000));
+        ASSERT_EQ(d.Meldungen.size(), 1);
+        EXPECT_EQ(d.Meldungen.front().Text, fall.Text + WkzListe[3]->Name());
+        EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
+        EXPECT_EQ(FrsPhase, FrsPhaseAus);
+        EXPECT_TRUE(MenuAn);
+        EXPECT_EQ(Positionen(), 0);
+        EXPECT_TRUE(AllesAus());
+        EXPECT_FALSE(Sim.Zeilen().contains(">K1"));
+        ASSERT_TRUE(Pumpen([&] { return Sim.Position()[0] == 300000 && Sim.Position()[1] == 20000; }, 2000));
+    }
 }
 
 // A laser job cancelled in the middle of a pass: the queued laser-off went

@@ -26,6 +26,7 @@ protected:
         AktMasch->VerfahrWegMax[2] = 100000;
         AktMasch->WkzRueckzug = 5000;
         AktMasch->CMotFrs->DrehzMaxUpm = 24000;
+        AktMasch->CMotSaege->DrehzMaxUpm = 24000;
         AktMasch->CMotLaser->DrehzMaxUpm = 1000;
         AktPrj->GroesseZ = 10000;
         MaschEing = std::make_shared<ClassEing>();

@@ -221,3 +221,39 @@ TEST_F(NutzenFenster, ProjektpunktImNutzenAlsPixel)
     EXPECT_EQ(x, Z().mm2PixX(60000));
     EXPECT_EQ(y, Z().mm2PixY(105000));
 }
+
+// A division typed on a single copy: every copy of it shows on the sheet at
+// once, not only those inside the old material's window.
+TEST_F(NutzenFenster, EingetippteEinteilungZeigtAlleNutzen)
+{
+    NutzenLoeschen();
+    ContNutzen->Init();
+    ASSERT_EQ(NutzBogen.ClsNutzen.size(), 1u);
+    auto tippen = [this](QLineEdit *t, const QString &text) {
+        Fokus(t);
+        t->selectAll();
+        QTest::keyClicks(t, text);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    // Copies whose green spot the picture on the canvas holds.
+    auto sichtbar = [this] {
+        const std::shared_ptr<QImage> bild = Canv()->Backdrop();
+        int32_t n = 0;
+        for (size_t i = 0; bild && i < NutzBogen.ClsNutzen.size(); ++i)
+            n += bild->rect().contains(Mitte(i)) && bild->pixelColor(Mitte(i)) == QColor(0x00, 0x99, 0x00);
+        return n;
+    };
+    EXPECT_EQ(sichtbar(), 1);
+
+    tippen(ContNutzEinteil->TextAnzColRow(0), "2");
+    tippen(ContNutzEinteil->TextAnzColRow(1), "2");
+    ASSERT_EQ(NutzBogen.ClsNutzen.size(), 4u);
+    EXPECT_EQ(sichtbar(), 4);
+    f->Bildschirmfoto("Nutzen_2x2");
+
+    // A wider column step pushes the right column beyond the last window.
+    tippen(ContNutzEinteil->TextAbstand(0), "350");
+    ASSERT_EQ(AktPrj->GesMat[0], 550000);
+    EXPECT_EQ(sichtbar(), 4);
+}
