@@ -61,3 +61,10 @@ std::unique_ptr<QApplication> TestAnwendungErzeugen(int &argc, char **argv)
         return std::make_unique<NorluApplication>(argc, argv);
     return std::make_unique<QApplication>(argc, argv);
 }
+
+// Read by LeakSanitizer in the checked build. On the X display Qt opens the
+// session bus, whose library keeps a buffer for the life of the process.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
