@@ -14,11 +14,14 @@
 namespace {
 
 // Stored by the Windows build with "\", and by older versions under "\NU5\".
+// A folder moved once names "/Norlu/" before any "/NU5/" left in it, which is
+// then the user's own: moving it again at the next start would lose it.
 QString OrdnerLesen(QString ordner)
 {
     ordner.replace(u'\\', u'/');
     const qsizetype i = ordner.indexOf(QStringLiteral("/NU5/"));
-    if (i >= 0)
+    const qsizetype schon = ordner.indexOf(QStringLiteral("/Norlu/"));
+    if (i >= 0 && (schon < 0 || schon > i))
         ordner.replace(i, 5, QStringLiteral("/Norlu/"));
     return ordner;
 }

@@ -81,6 +81,7 @@ TEST_F(DateiBlockTest, GespeicherteZeilen)
         {"/daten/Alt/", "Halter.alt"},          // a name with a full stop, stored with its extension
         {"/daten/Neu/", "Teil.v2"},             // a name with a full stop, the project beside
         {"/a/NU5/b/NU5/", "Doppelt"},           // only the first "NU5" is rewritten
+        {"/a/Norlu/b/NU5/", "Wieder"},          // read once already: the "NU5" left is the user's
         {"", "OhneOrdner"},                     // passed over without a change
         {"/daten/Weg/", "Fehlt"},               // missing: dropped
     };
@@ -92,11 +93,12 @@ TEST_F(DateiBlockTest, GespeicherteZeilen)
     const DateiBlockWerte r = DateiBlockLesen(
         d, false,
         Vorhanden({"/daten/Norlu/PRJ/", "/daten/Norlu/Kunden/Halter.Norlu", "/daten/Alt/Halter.alt",
-                   "/daten/Neu/Teil.v2.Norlu", "/a/Norlu/b/NU5/Doppelt.Norlu"}));
+                   "/daten/Neu/Teil.v2.Norlu", "/a/Norlu/b/NU5/Doppelt.Norlu", "/a/Norlu/b/NU5/Wieder.Norlu"}));
     EXPECT_EQ(r.Zeilen, (std::vector<LtzZeile>{{"/Norlu/Kunden/", "Halter"},
                                                {"/daten/Alt/", "Halter.alt"},
                                                {"/daten/Neu/", "Teil.v2"},
-                                               {"/a/Norlu/b/NU5/", "Doppelt"}}));
+                                               {"/a/Norlu/b/NU5/", "Doppelt"},
+                                               {"/a/Norlu/b/NU5/", "Wieder"}}));
     EXPECT_TRUE(r.Geaendert);
     EXPECT_TRUE(gefragt.contains("/daten/Alt/Halter.alt.Norlu")); // the project name first
     EXPECT_FALSE(gefragt.contains("/daten/Weg/Fehlt"));           // no full stop: only with the extension
