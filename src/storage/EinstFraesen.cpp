@@ -19,6 +19,7 @@ FrsBlockWerte FrsBlockAuslesen()
     w.PosMaschNutz = DictEinst.Int("F_PMN", 0);
     w.FrsAnsicht = DictEinst.Int("F_Ans", 0);
     w.FrsAnsAuft = DictEinst.Int("F_AAt", 0);
+    // A split the arrangement cannot show (also a missing key) is the middle.
     if (w.FrsAnsAuft < 1 || w.FrsAnsAuft > 3)
         w.FrsAnsAuft = 2;
     return w;
