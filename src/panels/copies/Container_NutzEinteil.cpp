@@ -24,16 +24,6 @@
 
 namespace {
 
-// A typed count or step makes a new division: the sheet on screen is fitted
-// to the whole new material, or copies beyond the old window stay unseen;
-// the edit view is fitted to the project.
-void EinteilungEinpassen()
-{
-    ZoomProjekt();
-    if (ContNutzen)
-        ContNutzen->ZoomVoll();
-}
-
 // The group boxes' tops: the controls' places are given on the panel.
 int32_t GrpOben(int32_t grp)
 {
@@ -319,22 +309,31 @@ void Container_NutzEinteil::FocusLost(Satz s, int32_t i)
     if (!AktPrj)
         return;
     const auto a = static_cast<size_t>(i);
+    // A sheet shown whole stays whole when the entry makes it larger or
+    // smaller, or new copies lie beyond the old window unseen; a window the
+    // user zoomed to stays as it is.
+    const bool ganz = ContNutzen && ContNutzen->ZeigtGanzenBogen();
+    bool neu = false;
     switch (s) {
     case Satz::AnzColRow:
-        if (NutzAnzahlEingeben(i, TextZuInt(t->text())))
-            EinteilungEinpassen();
+        neu = NutzAnzahlEingeben(i, TextZuInt(t->text()));
+        if (neu)
+            ZoomProjekt();
         break;
     case Satz::Abstand:
-        if (NutzAbstandEingeben(i, ZahlEingabe(NutzAbstandAnzeige(i), t, 2)))
-            EinteilungEinpassen();
+        neu = NutzAbstandEingeben(i, ZahlEingabe(NutzAbstandAnzeige(i), t, 2));
+        if (neu)
+            ZoomProjekt();
         break;
     case Satz::GesMat:
-        NutzGesMatEingeben(i, ZahlEingabe(AktPrj->GesMat[a], t, 2));
+        neu = NutzGesMatEingeben(i, ZahlEingabe(AktPrj->GesMat[a], t, 2));
         break;
     case Satz::Rand:
-        NutzRandEingeben(i, ZahlEingabe(AktPrj->EckePos[a], t, 2));
+        neu = NutzRandEingeben(i, ZahlEingabe(AktPrj->EckePos[a], t, 2));
         break;
     }
+    if (neu && ganz && ContNutzen && !ContNutzen->ZeigtGanzenBogen())
+        ContNutzen->ZoomVoll();
 }
 
 QLineEdit *Container_NutzEinteil::Nachbar(Satz s, int32_t i, bool vor) const

@@ -63,6 +63,9 @@ public:
     // The sheet (Container_NutzenBogen.cpp).
     void GesMatAnzeigen();
     void ZoomVoll();
+    // The window is the whole sheet, as ZoomVoll and the page's start set it,
+    // not a part the user zoomed to.
+    bool ZeigtGanzenBogen() const;
     // A sheet position in the status bar's position labels; KeinWert leaves an axis.
     void MausPosAnzeigen(int32_t x, int32_t y);
     // The milling order as a path from copy to copy; segments up to index d red.

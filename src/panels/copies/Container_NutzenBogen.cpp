@@ -29,15 +29,39 @@ constexpr uint32_t Rot = 0xF81818;
 
 } // namespace
 
+namespace {
+
+ClassMinMax GanzerBogen(const ClassPrj &prj)
+{
+    ClassMinMax f;
+    f.Links = -2000;
+    f.Unten = -2000;
+    f.Rechts = Int32Begrenzt(static_cast<int64_t>(prj.GesMat[0]) + 2000);
+    f.Oben = Int32Begrenzt(static_cast<int64_t>(prj.GesMat[1]) + 2000);
+    return f;
+}
+
+} // namespace
+
 void Container_Nutzen::BogenFenster()
 {
     if (!ZeichNutzen || !AktPrj)
         return;
+    const ClassMinMax g = GanzerBogen(*AktPrj);
     ClassMinMax &f = ZeichNutzen->CDimFenster;
-    f.Links = -2000;
-    f.Unten = -2000;
-    f.Rechts = Int32Begrenzt(static_cast<int64_t>(AktPrj->GesMat[0]) + 2000);
-    f.Oben = Int32Begrenzt(static_cast<int64_t>(AktPrj->GesMat[1]) + 2000);
+    f.Links = g.Links;
+    f.Unten = g.Unten;
+    f.Rechts = g.Rechts;
+    f.Oben = g.Oben;
+}
+
+bool Container_Nutzen::ZeigtGanzenBogen() const
+{
+    if (!ZeichNutzen || !AktPrj)
+        return false;
+    const ClassMinMax g = GanzerBogen(*AktPrj);
+    const ClassMinMax &f = ZeichNutzen->CDimFenster;
+    return f.Links == g.Links && f.Unten == g.Unten && f.Rechts == g.Rechts && f.Oben == g.Oben;
 }
 
 void Container_Nutzen::GesMatAnzeigen()

@@ -256,4 +256,14 @@ TEST_F(NutzenFenster, EingetippteEinteilungZeigtAlleNutzen)
     tippen(ContNutzEinteil->TextAbstand(0), "350");
     ASSERT_EQ(AktPrj->GesMat[0], 550000);
     EXPECT_EQ(sichtbar(), 4);
+
+    // A window the user zoomed to is his: a new division keeps it.
+    ContNutzen->CanvGesMat_MouseWheel(Canv()->width() / 2, Canv()->height() / 2, 0, -1);
+    const ClassMinMax gezoomt = Z().CDimFenster;
+    tippen(ContNutzEinteil->TextAbstand(0), "400");
+    ASSERT_EQ(AktPrj->GesMat[0], 600000);
+    EXPECT_EQ(Z().CDimFenster.Links, gezoomt.Links);
+    EXPECT_EQ(Z().CDimFenster.Rechts, gezoomt.Rechts);
+    EXPECT_EQ(Z().CDimFenster.Oben, gezoomt.Oben);
+    EXPECT_EQ(Z().CDimFenster.Unten, gezoomt.Unten);
 }
