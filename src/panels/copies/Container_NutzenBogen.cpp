@@ -47,12 +47,7 @@ void Container_Nutzen::BogenFenster()
 {
     if (!ZeichNutzen || !AktPrj)
         return;
-    const ClassMinMax g = GanzerBogen(*AktPrj);
-    ClassMinMax &f = ZeichNutzen->CDimFenster;
-    f.Links = g.Links;
-    f.Unten = g.Unten;
-    f.Rechts = g.Rechts;
-    f.Oben = g.Oben;
+    ZeichNutzen->CDimFenster = GanzerBogen(*AktPrj);
 }
 
 bool Container_Nutzen::ZeigtGanzenBogen() const
