@@ -85,17 +85,21 @@ bool Container_Fraesen::F_WkzWechsel()
             if (Gestoppt())
                 return false;
         } else {
-            // Its put-back would find no station: nothing moves toward the magazine.
+            // Its put-back would find no station: nothing moves toward the
+            // magazine until the user has taken it out and says so.
             if (const int32_t fremd = WkzInSpindelOhneStation(); fremd >= 1) {
                 const QString nr = QString::number(fremd);
-                MeldungAnzeigen(SprachText("Werkzeug " + nr + " in der Spindel hat" + ChrCR
-                                               + "keinen passenden Platz im Magazin." + ChrCR
-                                               + "Bitte von Hand entnehmen !",
-                                           "Tool " + nr + " in the spindle has" + ChrCR
-                                               + "no matching station in the magazine." + ChrCR
-                                               + "Please take it out by hand !"),
-                                QString(), 1);
-                return false;
+                const bool ok = MeldungAnzeigen(SprachText("Werkzeug " + nr + " in der Spindel hat" + ChrCR
+                                                               + "keinen passenden Platz im Magazin." + ChrCR
+                                                               + "Bitte von Hand entnehmen !",
+                                                           "Tool " + nr + " in the spindle has" + ChrCR
+                                                               + "no matching station in the magazine." + ChrCR
+                                                               + "Please take it out by hand !"),
+                                                QString(), 5);
+                if (Gestoppt() || !ok)
+                    return false;
+                WkzInSpindelSetzen(0);
+                MaschSpeichern(true);
             }
             const bool ok = WkzHolen(wkz->WkzNr);
             if (Gestoppt() || !ok)

@@ -8,6 +8,8 @@
 #include "FrsSimTest.h"
 
 #include "machine/WkzWechselSequenzen.h"
+#include "storage/DictDatei.h"
+#include "storage/MaschDateien.h"
 #include "model/tools/ClassEing.h"
 #include "model/tools/WkzDatenAnbinden.h"
 #include "panels/machine/Container_MaschMagazin.h"
@@ -173,7 +175,8 @@ TEST_F(MagazinJobTest, FreshMagazineTaughtMeasuredAndATwoToolJobRunToItsEnd)
 // The magazine switched off on its page, a job cut with tool 4 changed in by
 // hand, the magazine switched on again: the next job must not fetch tool 1
 // with tool 4 still in the spindle. No station takes tool 4 back, so the job
-// stops before anything moves toward the magazine and says so.
+// asks for it to be taken out before anything moves toward the magazine.
+// Cancel ends the run; OK empties the spindle and the job fetches its tool.
 TEST_F(MagazinJobTest, ToolPutInByHandStopsTheMagazineJobUntilItIsTakenOut)
 {
     Container_MaschMagazin &seite = *ContMaschMagazin;
@@ -223,6 +226,8 @@ TEST_F(MagazinJobTest, ToolPutInByHandStopsTheMagazineJobUntilItIsTakenOut)
         ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 10000));
         ASSERT_EQ(Skript().Meldungen.size(), 1);
         EXPECT_EQ(Skript().Meldungen[0].Text, f.Text);
+        EXPECT_EQ(Skript().Meldungen[0].Aktion, "OK");
+        EXPECT_EQ(Skript().Meldungen[0].Zweiter, TxtAbbrechen.toUpper());
         // Nothing toward the magazine: no lid, no clamp, no move along X or Y.
         const QStringList z = Sim.Zeilen();
         EXPECT_FALSE(z.contains(">11") || z.contains(">31")) << z.join(' ').toStdString();
@@ -235,6 +240,29 @@ TEST_F(MagazinJobTest, ToolPutInByHandStopsTheMagazineJobUntilItIsTakenOut)
         EXPECT_EQ(ww.WkzImMagazin(1), 1);
         EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
     }
+
+    // Taken out: the spindle is empty on file, and the job runs with tool 1.
+    Einst.Spr = 0;
+    Skript().Meldungen.clear();
+    Skript().MeldungAntworten.enqueue(true);
+    Sim.ProtokollLeeren();
+    F.Init();
+    AllesFraesen();
+    ASSERT_TRUE(Pumpen([&] { return Beendet(); }, 20000));
+    ASSERT_FALSE(Skript().Meldungen.isEmpty());
+    EXPECT_TRUE(Skript().Meldungen[0].Text.startsWith("Werkzeug 4 in der Spindel"));
+    for (const auto &m : Skript().Meldungen.mid(1))
+        if (!m.Text.endsWith("abspeichern ?"))
+            ADD_FAILURE() << m.Text.toStdString();
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1",
+                                            "Abgelegt 1"}));
+    EXPECT_EQ(WkzInSpindel(), 0);
+    EXPECT_EQ(LetztesWkz, 0);
+    EXPECT_EQ(ww.WkzImMagazin(1), 1);
+    Dict datei;
+    ASSERT_EQ(DatenDateiLaden(MaschDateiName(AktMaschSlot()), "Maschine", datei), LadeErgebnis::Gelesen);
+    EXPECT_EQ(datei.Int("WW_WiM", -1), 0);
+    EXPECT_EQ(datei.Int("LWz", -1), 0);
 }
 
 } // namespace
