@@ -391,6 +391,9 @@ void Container_MaschMagazin::Teach_MouseUp(int32_t satz, int32_t i)
         MagTeachSpeichern(*WkzWechsler, satz, pos);
         DatenAnzeigen();
         MaschGeaendert(true);
+        // A taught border may lift the checks' block on milling.
+        if (AktPrj)
+            AktPrj->TesteProjekt();
     }
     mTeachLaeuft = false;
 }

@@ -1,0 +1,218 @@
+// The magazine in the real main window against the controller simulator over
+// a real pseudo-terminal, as a workshop meets it: a tool changed in by hand
+// while the magazine was off, the magazine switched on and taught on its page,
+// and the job run from the milling page.
+
+#include "app/Container_Menu.h"
+#include "app/Norlu.h"
+#include "common/ClassCanvas.h"
+#include "common/ClassStdButton.h"
+#include "common/Dict.h"
+#include "common/Meldung.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/MaschZustand.h"
+#include "machine/PositionierSequenzen.h"
+#include "machine/SimTestHilfe.h"
+#include "machine/run/Container_Fraesen.h"
+#include "model/tools/ClassMaschine.h"
+#include "model/tools/ClassMotor.h"
+#include "model/tools/ClassWkz.h"
+#include "model/tools/ClassWkzWechsler.h"
+#include "panels/machine/Container_MaschMagazin.h"
+#include "panels/machine/Container_Maschine.h"
+#include "panels/milling/Container_FrsAuswahl.h"
+#include "panels/milling/Container_FrsMenu.h"
+#include "storage/DictDatei.h"
+#include "support/ControllerSimulator.h"
+#include "support/NorluFenster.h"
+#include "support/PrintTo.h"
+#include "support/Pumpen.h"
+#include "support/ScriptDialoge.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ControllerSimulator::Optionen SimOptionen()
+{
+    ControllerSimulator::Optionen o;
+    o.ZeitFaktor = 0.02;
+    o.MaxFahrtMs = 40;
+    o.KeepAliveMs = 300;
+    o.ReferenzMs = 50;
+    o.ParkMs = 50;
+    o.DeckelMs = 30;
+    o.SpindelEingaenge = true;
+    o.HochlaufMs = 50;
+    return o;
+}
+
+bool MaxWegGemeldet()
+{
+    for (const QString &z : std::as_const(FehlerListe))
+        if (z.contains(ClassWkzWechsler::TxtMaxWegFehlt()))
+            return true;
+    return false;
+}
+
+class MagazinFenster : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!Sim.Starten())
+            GTEST_SKIP() << "no pseudo-terminal";
+        // The machine as its pages left it: the simulator's port, a spindle
+        // of 24,000 1/min started by the run, the magazine still off.
+        NorluFenster::Vorgaben v;
+        v.Starten = false;
+        m_Fenster = std::make_unique<NorluFenster>(v);
+        ClassMaschine m(0);
+        m.VerfahrWegMax = {600000, 400000, 100000};
+        m.DrvNr = 1;
+        m.ComName = Sim.PtyPfad();
+        m.CMotFrs->DrehzMaxUpm = 24000;
+        m.StartFrsMit = 2;
+        Dict d;
+        d.Set("Norlu_Maschine", "---");
+        m.DictErstellen(d);
+        d.Set("END----", "---");
+        ASSERT_TRUE(DictSchreiben(d, m_Fenster->ProgOrdner() + "Dat/Maschine_1.dat"));
+        m_Fenster->Starten();
+        // The program connects on its own shortly after its start.
+        ASSERT_TRUE(Pumpen([] { return Verbunden; }, 10000));
+        Sim.Eingang('1', 1); // lid closed
+        Sim.Eingang('3', 0);
+        ASSERT_TRUE(Pumpen([] { return MaschEing && MaschEing->Input(1) == 1; }, 2000));
+        // The fixture's tools, measured and with their speeds; the engraver
+        // with an angle its page accepts.
+        for (int32_t t = 1; t <= 3; ++t) {
+            WkzListe[size_t(t)]->DrehzUpm = 12000;
+            WkzListe[size_t(t)]->mKorrektur = 40000;
+        }
+        WkzListe[2]->SpitzenWinkel = 30;
+    }
+
+    void TearDown() override
+    {
+        m_Fenster.reset();
+        Sim.Stoppen();
+    }
+
+    static ScriptDialoge &Skript() { return *ScriptDialoge::Aktiv(); }
+
+    // The machine page's magazine page, the machine enabled and homed.
+    void ZurMagazinSeite()
+    {
+        m_Fenster->MenuKlicken(5);
+        ASSERT_TRUE(ContMaschine && ContMaschMagazin);
+        KlickAuf(ContMaschine->CButMaschMenu(5));
+        KlickAuf(ContMaschine->CButFreigabe(1));
+        KlickAuf(ContMaschine->CButRefFahren(4));
+        ASSERT_TRUE(ReferenzOk);
+        ASSERT_TRUE(ContMaschMagazin->isVisible());
+    }
+
+    // The machine driven to the position, which the controller then reports.
+    static void Dorthin(int32_t x, int32_t y, int32_t z)
+    {
+        ASSERT_TRUE(Drv->Pos(x, y, z, 1, false));
+        ASSERT_TRUE(MaschWarteBisSteht());
+        ASSERT_TRUE(Pumpen([&] { return PosMasch == std::array<int32_t, 3>{x, y, z}; }, 2000));
+    }
+
+    // A teach button pressed, its question answered yes.
+    static void Lehren(ClassCanvas *knopf)
+    {
+        Skript().MeldungAntworten.enqueue(true);
+        KlickAuf(knopf);
+        Skript().MeldungAntworten.clear();
+    }
+
+    // The whole job started on the milling page, the dialogs answered in turn;
+    // waits for its end.
+    void AllesFraesen(const QList<bool> &antworten)
+    {
+        m_Fenster->MenuKlicken(3);
+        ASSERT_TRUE(ContFrsMenu && ContFrsAuswahl && ContFraesen);
+        KlickAuf(ContFrsMenu->CButFrsMenu(2));
+        for (bool a : antworten)
+            Skript().MeldungAntworten.enqueue(a);
+        KlickAuf(ContFrsAuswahl->CButFraesenStart());
+        ASSERT_TRUE(Pumpen([] { return !ContFraesen->LaufAktiv(); }, 60000));
+        Skript().MeldungAntworten.clear();
+    }
+
+    ControllerSimulator Sim{SimOptionen()};
+    std::unique_ptr<NorluFenster> m_Fenster;
+};
+
+TEST_F(MagazinFenster, AHandToolTakenOutAndATaughtBorderLetTheMagazineJobRun)
+{
+    // Tool 4 changed in by hand while the magazine is off.
+    LetztesWkz = 4;
+    ASSERT_NO_FATAL_FAILURE(ZurMagazinSeite());
+    Container_MaschMagazin &seite = *ContMaschMagazin;
+    Skript().MenuAntworten.enqueue(1);
+    KlickAuf(seite.CanvButTyp());
+    Skript().MenuAntworten.enqueue(3);
+    KlickAuf(seite.CButAnzStat());
+    seite.TextStatAbstand()->setText("60");
+    seite.TextStatAbstand_FocusLost();
+    KlickAuf(seite.CBut_Richt(8));
+    ClassWkzWechsler &ww = *WkzWechsler;
+    ASSERT_EQ(ww.Typ, 1);
+    ASSERT_EQ(ww.AnzStationen, 3);
+    ASSERT_EQ(ww.StatAbstand, 60000);
+    ASSERT_EQ(WkzInSpindel(), 4);
+    for (int32_t s = 1; s <= 3; ++s)
+        ww.WkzEintragen(s, s);
+
+    // Corner station and approach taught; the farthest X not yet.
+    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 40000));
+    Lehren(seite.CButPosStatEcke(0));
+    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 20000));
+    Lehren(seite.CButPosAnfahr(0));
+    EXPECT_TRUE(MaxWegGemeldet()) << FehlerListe.join('\n').toStdString();
+    EXPECT_TRUE(m_Fenster->Fenster().ButFehler->Enabled());
+    EXPECT_FALSE(ContMenu->ButMenu[3]->Enabled());
+
+    // Taught: the line, the error button and the milling button follow at once.
+    ASSERT_NO_FATAL_FAILURE(Dorthin(520000, 80000, 20000));
+    Lehren(seite.CButPosMotor(0));
+    ASSERT_EQ(ww.PosMaxWegXY, 520000);
+    MagazinInsSim(Sim, ww);
+    EXPECT_TRUE(seite.isVisible());
+    EXPECT_TRUE(FehlerListe.isEmpty()) << FehlerListe.join('\n').toStdString();
+    EXPECT_FALSE(m_Fenster->Fenster().ButFehler->Enabled());
+    EXPECT_TRUE(ContMenu->ButMenu[3]->Enabled());
+
+    // Tool 4 has no station: the job asks for it by hand. Cancel ends the run.
+    Skript().Meldungen.clear();
+    Sim.ProtokollLeeren();
+    ASSERT_NO_FATAL_FAILURE(AllesFraesen({false}));
+    ASSERT_EQ(Skript().Meldungen.size(), 1);
+    EXPECT_TRUE(Skript().Meldungen[0].Text.endsWith("Bitte von Hand entnehmen !"));
+    EXPECT_TRUE(SimVerlauf(Sim).isEmpty()) << SimVerlauf(Sim).join(' ').toStdString();
+    EXPECT_EQ(WkzInSpindel(), 4);
+
+    // Taken out: the job fetches and cuts with each of its tools.
+    Skript().Meldungen.clear();
+    Sim.ProtokollLeeren();
+    ASSERT_NO_FATAL_FAILURE(AllesFraesen({true}));
+    ASSERT_FALSE(Skript().Meldungen.isEmpty());
+    EXPECT_TRUE(Skript().Meldungen[0].Text.endsWith("Bitte von Hand entnehmen !"));
+    for (const auto &m : Skript().Meldungen.mid(1))
+        if (!m.Text.endsWith("abspeichern ?"))
+            ADD_FAILURE() << m.Text.toStdString();
+    // The job's tool ranges: tool 1, the drill 3, the engraver 2.
+    EXPECT_EQ(SimVerlauf(Sim),
+              (QStringList{"DeckelAuf 0", "Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1",
+                           "Geholt 3", "SpindelAn 3", "Schnitt 3", "SpindelAus 3", "Abgelegt 3", "Geholt 2",
+                           "SpindelAn 2", "Schnitt 2", "SpindelAus 2", "Abgelegt 2"}));
+    EXPECT_EQ(WkzInSpindel(), 0);
+}
+
+} // namespace
