@@ -96,10 +96,13 @@ bool Container_Fraesen::F_WkzWechsel()
                                                                + "no matching station in the magazine." + ChrCR
                                                                + "Please take it out by hand !"),
                                                 QString(), 5);
+                // OK says the spindle is empty, even when the run was stopped meanwhile.
+                if (ok) {
+                    WkzInSpindelSetzen(0);
+                    MaschSpeichern(true);
+                }
                 if (Gestoppt() || !ok)
                     return false;
-                WkzInSpindelSetzen(0);
-                MaschSpeichern(true);
             }
             const bool ok = WkzHolen(wkz->WkzNr);
             if (Gestoppt() || !ok)
