@@ -35,17 +35,11 @@
 
 namespace {
 
+// A run's pace, and a homing as quick, which the machine page asks for first.
 ControllerSimulator::Optionen SimOptionen()
 {
-    ControllerSimulator::Optionen o;
-    o.ZeitFaktor = 0.02;
-    o.MaxFahrtMs = 40;
-    o.KeepAliveMs = 300;
+    ControllerSimulator::Optionen o = LaufSimOptionen();
     o.ReferenzMs = 50;
-    o.ParkMs = 50;
-    o.DeckelMs = 30;
-    o.SpindelEingaenge = true;
-    o.HochlaufMs = 50;
     return o;
 }
 

@@ -76,6 +76,23 @@ private:
     int64_t m_WartetSeit = -1;
 };
 
+// The simulator's pace for whole runs: fast moves, a quick lid, park and
+// spindle run-up, and spindle inputs that report the speed.
+inline ControllerSimulator::Optionen LaufSimOptionen()
+{
+    ControllerSimulator::Optionen o;
+    o.ZeitFaktor = 0.02;
+    o.MaxFahrtMs = 40;
+    // Often enough for the 500 ms watchdog, rare enough for the drains of
+    // the connection test to find their quiet.
+    o.KeepAliveMs = 300;
+    o.ParkMs = 50;
+    o.DeckelMs = 30;
+    o.SpindelEingaenge = true;
+    o.HochlaufMs = 50;
+    return o;
+}
+
 // Lays the tools of the magazine's stations into the simulator, where the
 // spindle's clamp finds them.
 inline void MagazinInsSim(ControllerSimulator &sim, ClassWkzWechsler &ww)

@@ -22,20 +22,7 @@ class FrsSimTest : public SimTestBasis
 protected:
     FrsSimTest() : SimTestBasis(Optionen()) {}
 
-    static ControllerSimulator::Optionen Optionen()
-    {
-        ControllerSimulator::Optionen o;
-        o.ZeitFaktor = 0.02;
-        o.MaxFahrtMs = 40;
-        // Often enough for the 500 ms watchdog, rare enough for the drains of
-        // the connection test to find their quiet.
-        o.KeepAliveMs = 300;
-        o.ParkMs = 50;
-        o.DeckelMs = 30;
-        o.SpindelEingaenge = true;
-        o.HochlaufMs = 50;
-        return o;
-    }
+    static ControllerSimulator::Optionen Optionen() { return LaufSimOptionen(); }
 
     void SetUp() override
     {
