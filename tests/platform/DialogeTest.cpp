@@ -1,9 +1,16 @@
-// Qt's own dialogs behind the seam: what a pop-up menu leaves behind.
+// Qt's own dialogs behind the seam: what a pop-up menu leaves behind, and
+// which button of a question the answer is.
 
 #include "platform/Dialoge.h"
 
+#include "common/Meldung.h"
+#include "common/Sprache.h"
+#include "support/SeamWechsel.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +73,37 @@ TEST(DialogeTest, MenuIsGoneAndTheWindowPaintedWhenTheChoiceReturns)
     EXPECT_FALSE(menuDa);
     EXPECT_GT(gemaltDanach, gemaltBeiWahl);
     EXPECT_FALSE(fenster.MitMenuGemalt);
+}
+
+// An OK / cancel question (the hand change's) answered on Qt's own box: true
+// only for OK, and both buttons carry their captions.
+TEST(DialogeTest, QuestionIsTrueForOkAndFalseForCancel)
+{
+    DialogeWechsel echt(nullptr);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        QStringList knoepfe;
+        // Looks until the box shows, then presses the button.
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                suche.stop();
+                for (QAbstractButton *b : box->buttons()) {
+                    knoepfe << b->text();
+                    if (b->text() == (ok ? QStringLiteral("OK") : TxtAbbrechen.toUpper()))
+                        QTimer::singleShot(0, b, &QAbstractButton::click);
+                }
+            }
+        });
+        suche.start(20);
+        EXPECT_EQ(MeldungAnzeigen("Bitte von Hand entnehmen !", QString(), 5), ok);
+        EXPECT_EQ(knoepfe.size(), 2);
+        EXPECT_TRUE(knoepfe.contains("OK")) << knoepfe.join(' ').toStdString();
+        EXPECT_FALSE(MeldungOffen);
+    }
 }
 
 } // namespace
