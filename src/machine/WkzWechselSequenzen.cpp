@@ -102,6 +102,11 @@ bool DeckelBewegen(int32_t z)
     return false;
 }
 
+void WkzWechselProblemeMelden()
+{
+    MeldungAnzeigen(SprachText("Probleme beim Werkzeugwechsel !", "Problems when changing tool !"));
+}
+
 namespace {
 
 // Down to the put-down height once the approach has ended, the clamp switched

@@ -14,6 +14,9 @@ bool DeckelSchalten(int32_t zustand);
 // As DeckelSchalten, with the lid alarm on failure.
 bool DeckelBewegen(int32_t zustand);
 bool Ausgang3Schalten(int32_t zustand);
+// Said once after a change that failed without the user stopping it, after
+// whatever the sequence said itself.
+void WkzWechselProblemeMelden();
 
 // The longest the lid may take to reach its other end (microseconds).
 inline int64_t DeckelFristUs = 3000000;

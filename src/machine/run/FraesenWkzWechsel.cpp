@@ -7,6 +7,7 @@
 
 #include "common/Meldung.h"
 #include "common/Sprache.h"
+#include "common/Warten.h"
 #include "common/Zahl.h"
 #include "common/ZahlText.h"
 #include "machine/InterfaceDRV.h"
@@ -105,8 +106,15 @@ bool Container_Fraesen::F_WkzWechsel()
                     return false;
             }
             const bool ok = WkzHolen(wkz->WkzNr);
-            if (Gestoppt() || !ok)
+            if (Gestoppt())
                 return false;
+            if (!ok) {
+                // The sequence's own refusals (a station gone or no longer
+                // matching its tool) say nothing.
+                if (!Beenden)
+                    WkzWechselProblemeMelden();
+                return false;
+            }
         }
     }
 

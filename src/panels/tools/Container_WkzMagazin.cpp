@@ -321,7 +321,7 @@ bool Container_WkzMagazin::ListStatBut_CellPressed(int32_t zeile, int32_t spalte
         const bool ok = st.Motor == 1 ? WkzAblegen() : WkzHolen(ww.Station[static_cast<size_t>(zeile)]->WkzNr);
         ListenEnable(true);
         if (!ok)
-            MeldungAnzeigen(SprachText("Probleme beim Werkzeugwechsel !", "Problems when changing tool !"));
+            WkzWechselProblemeMelden();
     }
     ww.MagazinTesten();
     return false;

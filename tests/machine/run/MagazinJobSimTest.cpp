@@ -265,4 +265,80 @@ TEST_F(MagazinJobTest, ToolPutInByHandStopsTheMagazineJobUntilItIsTakenOut)
     EXPECT_EQ(datei.Int("LWz", -1), 0);
 }
 
+// A station whose record stops matching its tool during a job: the change
+// refuses the station, and the run ends the orderly way, saying so once, with
+// the spindle off. A stop of the run during a change says nothing more.
+TEST_F(MagazinJobTest, AFailedChangeInAJobIsReportedUnlessTheRunWasStopped)
+{
+    ClassWkzWechsler &ww = *WkzWechsler;
+    for (int32_t t = 1; t <= 2; ++t)
+        FraeserEinrichten(*WkzListe[size_t(t)]);
+    TestMagazin(ww);
+    MagazinInsSim(Sim, ww);
+    AktMasch->StartFrsMit = 2;
+    Pfad->WkzNr(1);
+    PfadAnhaengen(2, 0, 6, 5);
+    AktPrj->WkzBereichErmitteln();
+    const auto poll = WartenThreadsPoll;
+    const auto ohneSpeichern = [] {
+        QStringList r;
+        for (const auto &m : std::as_const(Skript().Meldungen))
+            if (!m.Text.endsWith("abspeichern ?"))
+                r << m.Text;
+        return r;
+    };
+
+    // Tool 2's station changes its record while tool 1 cuts.
+    const auto umtragen = [&] {
+        if (ww.Station[2]->Radius == 2000 && SimVerlauf(Sim).contains("Schnitt 1"))
+            ww.Station[2]->Radius = 2500;
+    };
+    WartenThreadsPoll = [&] {
+        umtragen();
+        poll();
+    };
+    Skript().Meldungen.clear();
+    Sim.ProtokollLeeren();
+    F.Init();
+    AllesFraesen();
+    const bool beendet = Pumpen(
+        [&] {
+            umtragen();
+            return Beendet();
+        },
+        20000);
+    WartenThreadsPoll = poll;
+    ASSERT_TRUE(beendet);
+    EXPECT_EQ(ohneSpeichern(), QStringList{"Probleme beim Werkzeugwechsel !"});
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"DeckelAuf 0", "Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1",
+                                            "Abgelegt 1"}));
+    EXPECT_EQ(Sim.Spindel(), 0);
+    EXPECT_EQ(Sim.Kuehlung(), 0);
+    EXPECT_EQ(WkzInSpindel(), 0);
+    EXPECT_EQ(F.FrsModus(), enFrsMod::Aus);
+
+    // The same refusal, with the run stopped as the menu stops it once tool 1
+    // is back in its station.
+    bool gestoppt = false;
+    WartenThreadsPoll = [&] {
+        if (!gestoppt && WkzInSpindel() == 0 && SimVerlauf(Sim).contains("Abgelegt 1")) {
+            gestoppt = true;
+            UiRuf(MaschUI.ThreadFraesenStoppen);
+        }
+        poll();
+    };
+    Skript().Meldungen.clear();
+    Sim.ProtokollLeeren();
+    F.Init();
+    AllesFraesen();
+    const bool gestopptBeendet = Pumpen([&] { return Beendet(); }, 20000);
+    WartenThreadsPoll = poll;
+    ASSERT_TRUE(gestopptBeendet);
+    EXPECT_TRUE(gestoppt);
+    EXPECT_EQ(ohneSpeichern(), QStringList{});
+    EXPECT_EQ(SimVerlauf(Sim), (QStringList{"Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1"}));
+    EXPECT_EQ(Sim.Spindel(), 0);
+    EXPECT_EQ(WkzInSpindel(), 0);
+}
+
 } // namespace
