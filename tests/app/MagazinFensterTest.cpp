@@ -14,14 +14,21 @@
 #include "machine/PositionierSequenzen.h"
 #include "machine/SimTestHilfe.h"
 #include "machine/run/Container_Fraesen.h"
+#include "model/project/ClassGruppe.h"
+#include "model/project/ClassPrj.h"
+#include "model/text/ClassText.h"
 #include "model/tools/ClassMaschine.h"
 #include "model/tools/ClassMotor.h"
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
+#include "panels/edit/Container_Bearb.h"
 #include "panels/machine/Container_MaschMagazin.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/milling/Container_FrsAuswahl.h"
 #include "panels/milling/Container_FrsMenu.h"
+#include "panels/text/Container_Text.h"
+#include "panels/text/Container_TextWkz.h"
+#include "panels/tools/Container_Werkz.h"
 #include "storage/DictDatei.h"
 #include "support/ControllerSimulator.h"
 #include "support/NorluFenster.h"
@@ -125,6 +132,40 @@ protected:
         Skript().MeldungAntworten.clear();
     }
 
+    // Magazine on, three stations 60 mm apart holding tools 1 to 3, the corner
+    // station and the approach taught on the magazine page; the farthest X not yet.
+    void MagazinAnlegen()
+    {
+        ASSERT_NO_FATAL_FAILURE(ZurMagazinSeite());
+        Container_MaschMagazin &seite = *ContMaschMagazin;
+        Skript().MenuAntworten.enqueue(1);
+        KlickAuf(seite.CanvButTyp());
+        Skript().MenuAntworten.enqueue(3);
+        KlickAuf(seite.CButAnzStat());
+        seite.TextStatAbstand()->setText("60");
+        seite.TextStatAbstand_FocusLost();
+        KlickAuf(seite.CBut_Richt(8));
+        ClassWkzWechsler &ww = *WkzWechsler;
+        ASSERT_EQ(ww.Typ, 1);
+        ASSERT_EQ(ww.AnzStationen, 3);
+        ASSERT_EQ(ww.StatAbstand, 60000);
+        for (int32_t s = 1; s <= 3; ++s)
+            ww.WkzEintragen(s, s);
+        ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 40000));
+        Lehren(seite.CButPosStatEcke(0));
+        ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 20000));
+        Lehren(seite.CButPosAnfahr(0));
+    }
+
+    // The farthest X taught: the magazine is complete.
+    void MaxWegLehren()
+    {
+        ASSERT_NO_FATAL_FAILURE(Dorthin(520000, 80000, 20000));
+        Lehren(ContMaschMagazin->CButPosMotor(0));
+        ASSERT_EQ(WkzWechsler->PosMaxWegXY, 520000);
+        MagazinInsSim(Sim, *WkzWechsler);
+    }
+
     // The whole job started on the milling page, the dialogs answered in turn;
     // waits for its end.
     void AllesFraesen(const QList<bool> &antworten)
@@ -147,37 +188,16 @@ TEST_F(MagazinFenster, AHandToolTakenOutAndATaughtBorderLetTheMagazineJobRun)
 {
     // Tool 4 changed in by hand while the magazine is off.
     LetztesWkz = 4;
-    ASSERT_NO_FATAL_FAILURE(ZurMagazinSeite());
-    Container_MaschMagazin &seite = *ContMaschMagazin;
-    Skript().MenuAntworten.enqueue(1);
-    KlickAuf(seite.CanvButTyp());
-    Skript().MenuAntworten.enqueue(3);
-    KlickAuf(seite.CButAnzStat());
-    seite.TextStatAbstand()->setText("60");
-    seite.TextStatAbstand_FocusLost();
-    KlickAuf(seite.CBut_Richt(8));
-    ClassWkzWechsler &ww = *WkzWechsler;
-    ASSERT_EQ(ww.Typ, 1);
-    ASSERT_EQ(ww.AnzStationen, 3);
-    ASSERT_EQ(ww.StatAbstand, 60000);
-    ASSERT_EQ(WkzInSpindel(), 4);
-    for (int32_t s = 1; s <= 3; ++s)
-        ww.WkzEintragen(s, s);
-
     // Corner station and approach taught; the farthest X not yet.
-    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 40000));
-    Lehren(seite.CButPosStatEcke(0));
-    ASSERT_NO_FATAL_FAILURE(Dorthin(590000, 80000, 20000));
-    Lehren(seite.CButPosAnfahr(0));
+    ASSERT_NO_FATAL_FAILURE(MagazinAnlegen());
+    Container_MaschMagazin &seite = *ContMaschMagazin;
+    ASSERT_EQ(WkzInSpindel(), 4);
     EXPECT_TRUE(MaxWegGemeldet()) << FehlerListe.join('\n').toStdString();
     EXPECT_TRUE(m_Fenster->Fenster().ButFehler->Enabled());
     EXPECT_FALSE(ContMenu->ButMenu[3]->Enabled());
 
     // Taught: the line, the error button and the milling button follow at once.
-    ASSERT_NO_FATAL_FAILURE(Dorthin(520000, 80000, 20000));
-    Lehren(seite.CButPosMotor(0));
-    ASSERT_EQ(ww.PosMaxWegXY, 520000);
-    MagazinInsSim(Sim, ww);
+    ASSERT_NO_FATAL_FAILURE(MaxWegLehren());
     EXPECT_TRUE(seite.isVisible());
     EXPECT_TRUE(FehlerListe.isEmpty()) << FehlerListe.join('\n').toStdString();
     EXPECT_FALSE(m_Fenster->Fenster().ButFehler->Enabled());
@@ -206,6 +226,79 @@ TEST_F(MagazinFenster, AHandToolTakenOutAndATaughtBorderLetTheMagazineJobRun)
               (QStringList{"DeckelAuf 0", "Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1",
                            "Geholt 3", "SpindelAn 3", "Schnitt 3", "SpindelAus 3", "Abgelegt 3", "Geholt 2",
                            "SpindelAn 2", "Schnitt 2", "SpindelAus 2", "Abgelegt 2"}));
+    EXPECT_EQ(WkzInSpindel(), 0);
+}
+
+// The fixture's text, cut with the engraver 2, given tool 4, which has no
+// station, and then tool 1 on the tool page as the text page opens it: the
+// groups of tools 2 and 4 go with their last text, so the checks and the
+// milling button follow at once, and the job needs tools 1 and 3 alone.
+TEST_F(MagazinFenster, ATextRetooledLeavesAJobOfItsNewToolOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(MagazinAnlegen());
+    ASSERT_NO_FATAL_FAILURE(MaxWegLehren());
+    ASSERT_TRUE(FehlerListe.isEmpty()) << FehlerListe.join('\n').toStdString();
+    ASSERT_EQ(AktPrj->LastText(), 0);
+    ASSERT_EQ(AktPrj->ClsText[0]->WkzNr(), 2);
+    // The text's tool as a workshop keeps it: a depth of its own.
+    WkzListe[1]->VorgTiefe = 2000;
+
+    const auto textWkz = [&](int32_t nr) {
+        m_Fenster->MenuKlicken(1);
+        KlickAuf(ContBearb->CButBearbMenu(3));
+        KlickAuf(ContText->CButTextMenu(1));
+        ASSERT_TRUE(ContTextWkz->isVisible());
+        KlickAuf(ContTextWkz->CButWkzAuswahl());
+        ASSERT_EQ(ContMenu->IndexButMenu(), 4);
+        ContWerkz->ListWkz_CellPressed(nr, 1);
+        KlickAuf(ContWerkz->CButUebernehmen);
+        ASSERT_EQ(ContMenu->IndexButMenu(), 1);
+        ASSERT_TRUE(ContTextWkz->isVisible());
+        EXPECT_EQ(AktPrj->ClsText[0]->WkzNr(), nr);
+    };
+    const auto gruppenWkz = [] {
+        QList<int32_t> r;
+        for (const auto &g : AktPrj->ClsGrp)
+            if (g->IstSpezFkt == 4)
+                r << g->WkzNr;
+        return r;
+    };
+    const QString fehlt4 = "Werkzeug 4 nicht im Magazin";
+
+    ASSERT_NO_FATAL_FAILURE(textWkz(4));
+    EXPECT_EQ(gruppenWkz(), QList<int32_t>{4});
+    EXPECT_FALSE(WkzListe[2]->Verwendet);
+    EXPECT_FALSE(FehlerListe.filter(fehlt4).isEmpty()) << FehlerListe.join('\n').toStdString();
+    EXPECT_TRUE(m_Fenster->Fenster().ButFehler->Enabled());
+    EXPECT_FALSE(ContMenu->ButMenu[3]->Enabled());
+
+    // On the page the take-over comes back to.
+    ASSERT_NO_FATAL_FAILURE(textWkz(1));
+    EXPECT_EQ(gruppenWkz(), QList<int32_t>{1});
+    EXPECT_FALSE(WkzListe[4]->Verwendet);
+    EXPECT_TRUE(FehlerListe.isEmpty()) << FehlerListe.join('\n').toStdString();
+    EXPECT_FALSE(m_Fenster->Fenster().ButFehler->Enabled());
+    EXPECT_TRUE(ContMenu->ButMenu[3]->Enabled());
+
+    // The saved file holds no group of the tools the text left.
+    KlickAuf(ContBearb->CButBearbMenu(0));
+    Dict datei;
+    ASSERT_EQ(DatenDateiLaden(m_Fenster->ProjektDatei(), "Projekt", datei), LadeErgebnis::Gelesen);
+    for (int32_t g = 0; g <= datei.Int("G_Anz", -1); ++g)
+        if (datei.Int("G" + QString::number(g) + "_SpF", 0) == 4)
+            EXPECT_EQ(datei.Int("G" + QString::number(g) + "_WNr", -1), 1) << g;
+
+    Skript().Meldungen.clear();
+    Sim.ProtokollLeeren();
+    ASSERT_NO_FATAL_FAILURE(AllesFraesen({}));
+    for (const auto &m : std::as_const(Skript().Meldungen))
+        if (!m.Text.endsWith("abspeichern ?"))
+            ADD_FAILURE() << m.Text.toStdString();
+    EXPECT_EQ(SimVerlauf(Sim),
+              (QStringList{"DeckelAuf 0", "Geholt 1", "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1",
+                           "Geholt 3", "SpindelAn 3", "Schnitt 3", "SpindelAus 3", "Abgelegt 3", "Geholt 1",
+                           "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1"}))
+        << SimVerlauf(Sim).join(' ').toStdString();
     EXPECT_EQ(WkzInSpindel(), 0);
 }
 

@@ -219,9 +219,24 @@ void ClassPrj::NummeriereGruppen()
 
 void ClassPrj::LoescheGruppe(int32_t n)
 {
+    if (!GruppeEntfernen(n))
+        return;
+    AktGruppeSuchen();
+    AktGrp = ClsGrp.front();
+    AktPfad = ClsPfad.empty() ? nullptr : ClsPfad.front();
+    MinMaxErmitteln();
+    WkzBereichErmitteln();
+    if (AktGrp)
+        AktGrp->DatenAnzeigen(true);
+    PrjGeaendert(true);
+    Zeichnen();
+}
+
+bool ClassPrj::GruppeEntfernen(int32_t n)
+{
     // A project always keeps one group, and only an existing group can go.
     if (n < 0 || n > LastGrp() || LastGrp() < 1)
-        return;
+        return false;
     std::erase_if(ClsPfad, [n](const auto &p) { return !p || p->GrpNr == n; });
     for (const auto &p : ClsPfad)
         if (p->GrpNr > n)
@@ -246,15 +261,7 @@ void ClassPrj::LoescheGruppe(int32_t n)
     // Numbers equal indexes again, so areas, displays and the next save see the right members.
     NummerierePfade();
     NummeriereTexte();
-    AktGruppeSuchen();
-    AktGrp = ClsGrp.front();
-    AktPfad = ClsPfad.empty() ? nullptr : ClsPfad.front();
-    MinMaxErmitteln();
-    WkzBereichErmitteln();
-    if (AktGrp)
-        AktGrp->DatenAnzeigen(true);
-    PrjGeaendert(true);
-    Zeichnen();
+    return true;
 }
 
 int32_t ClassPrj::LoescheSpzFktPfade(int32_t n)
@@ -526,6 +533,41 @@ void ClassPrj::TextAusGrpEntfernen(const ClassText &text)
     // Only the tool's own text group goes; a text outside it must not take an ordinary group with it.
     if (text.GrpNr == TextGruppeErmitteln(text.WkzNr()))
         LoescheGruppe(text.GrpNr);
+}
+
+bool ClassPrj::TextGruppeVerwaist(int32_t g) const
+{
+    if (g < 0 || g > LastGrp() || LastGrp() < 1)
+        return false;
+    const auto &grp = ClsGrp[static_cast<size_t>(g)];
+    if (!grp || grp->IstSpezFkt != 4)
+        return false;
+    // Whatever else carries its number would go with it.
+    for (const auto &t : ClsText)
+        if (t && (t->WkzNr() == grp->WkzNr || t->GrpNr == g))
+            return false;
+    for (const auto &p : ClsPfad)
+        if (p && p->GrpNr == g && p->IstSpezFkt != 4)
+            return false;
+    return true;
+}
+
+void ClassPrj::TextWkzSetzen(ClassText &text, int32_t wkzNr)
+{
+    const int32_t alt = text.WkzNr();
+    text.WkzNr(wkzNr);
+    TextGruppeNeu(text);
+    const int32_t g = alt == wkzNr ? -1 : TextGruppeErmitteln(alt);
+    if (TextGruppeVerwaist(g)) {
+        // Its placeholder would keep the old tool in the job.
+        LoescheGruppe(g);
+        if (text.GrpNr >= 0 && text.GrpNr <= LastGrp()) {
+            AktGrp = ClsGrp[static_cast<size_t>(text.GrpNr)];
+            AktGrp->DatenAnzeigen(true);
+        }
+    }
+    WkzVerwendet();
+    WkzBereichErmitteln();
 }
 
 void ClassPrj::LoescheText(int32_t i)

@@ -86,6 +86,9 @@ public:
     // Deletes group n with its paths and texts and closes the numbering; the last
     // remaining group and a number outside the list are left alone.
     void LoescheGruppe(int32_t n);
+    // The list work of LoescheGruppe alone, nothing shown or marked; false when
+    // the group was left alone.
+    bool GruppeEntfernen(int32_t n);
     // Removes the paths of group n; the lowest index removed, or 0.
     int32_t LoescheSpzFktPfade(int32_t n);
 
@@ -110,6 +113,12 @@ public:
     int32_t TextGruppeErmitteln(int32_t wkzNr) const;
     void TextGruppeNeu(ClassText &text);
     void TextAusGrpEntfernen(const ClassText &text);
+    // Group g is a text group whose tool no text uses and that holds nothing
+    // but its placeholder path, and not the project's last group.
+    bool TextGruppeVerwaist(int32_t g) const;
+    // The text takes tool wkzNr and joins that tool's text group; its old
+    // tool's text group goes when it is left empty.
+    void TextWkzSetzen(ClassText &text, int32_t wkzNr);
     int32_t ErsterTextVonWkz(int32_t wkzNr) const;
     void TextVorhanden() const;
     int32_t LetzterTextVonWkz(int32_t wkzNr) const;

@@ -190,7 +190,6 @@ void ClassPrj::DictAuslesen()
     } else {
         ClsGrp.resize(1);
     }
-    AktGrp = ClsGrp.front();
 
     const PosStruct mitte{ZuInt32(GroesseX() * 0.5), ZuInt32(GroesseY() * 0.5)};
     ClsText.clear();
@@ -202,6 +201,12 @@ void ClassPrj::DictAuslesen()
     const int32_t nPfad = LetzterVorhanden(d, "P_Anz", "Pfad_Anf_", "P", "_GNr");
     for (int32_t i = 0; i <= nPfad; ++i)
         AddPfad()->DictAuslesen(d, "P" + QString::number(i));
+    // A file written after a text took another tool may still hold the old
+    // tool's text group: its placeholder would put that tool into the job.
+    for (int32_t g = LastGrp(); g >= 0; --g)
+        if (TextGruppeVerwaist(g))
+            GruppeEntfernen(g);
+    AktGrp = ClsGrp.front();
 
     // Tool reconciliation. A project tool moved to another slot only goes to a
     // slot the project does not hold and no earlier move took: otherwise a later

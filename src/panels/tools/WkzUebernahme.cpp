@@ -12,6 +12,7 @@
 #include "model/project/PrjPanels.h"
 #include "model/text/ClassText.h"
 #include "model/tools/ClassWkz.h"
+#include "model/tools/ClassWkzWechsler.h"
 #include "panels/edit/Container_Daten.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/tools/Container_Werkz.h"
@@ -61,10 +62,13 @@ void TextZuweisen(int32_t nr)
 {
     if (!AktText || !AktPrj)
         return;
-    AktText->WkzNr(nr);
+    AktPrj->TextWkzSetzen(*AktText, nr);
+    // The magazine's findings follow the tools the project now uses, and the
+    // checks with them.
+    if (WkzWechsler)
+        WkzWechsler->MagazinTesten();
     Seite(1);
     UiRuf(PanelSeiten.SetIndexButTextMenu, 1);
-    AktPrj->TextGruppeNeu(*AktText);
     UiRuf(PrjPanels.TextSortieren);
     UiRuf(ZeichPanels.TextNeuBerechnen);
     AktFkt = enFkt::Text;
