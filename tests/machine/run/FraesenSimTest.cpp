@@ -397,8 +397,9 @@ TEST_F(MagazinRunTest, JobAfterMeasuringFetchesItsTool)
 }
 
 // A job on a machine file whose magazine lacks its farthest X, with another
-// tool in the spindle: the run stops at its first change and says why, once,
-// without a move along the stations, and the tool stays where it is.
+// tool in the spindle: the run stops at its first change and says why, then
+// that the change failed, without a move along the stations, and the tool
+// stays where it is.
 TEST_F(MagazinRunTest, UntaughtBorderStopsTheRunAtItsFirstChange)
 {
     WkzWechsler->PosMaxWegXY = 0;
@@ -406,8 +407,9 @@ TEST_F(MagazinRunTest, UntaughtBorderStopsTheRunAtItsFirstChange)
     auto &meldungen = ScriptDialoge::Aktiv()->Meldungen;
     meldungen.clear();
     ASSERT_NO_FATAL_FAILURE(JobBisZumEnde());
-    ASSERT_EQ(meldungen.size(), 1);
+    ASSERT_EQ(meldungen.size(), 2);
     EXPECT_EQ(meldungen[0].Text, "Magazin: Max. Pos. Motor nicht eingelernt");
+    EXPECT_EQ(meldungen[1].Text, "Probleme beim Werkzeugwechsel !");
     EXPECT_FALSE(Meilensteine().contains("WarteAufStart"));
     EXPECT_EQ(Positionen(), 0);
     EXPECT_TRUE(SimVerlauf(Sim).isEmpty());
