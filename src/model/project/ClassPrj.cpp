@@ -566,8 +566,8 @@ void ClassPrj::TextWkzSetzen(ClassText &text, int32_t wkzNr)
             AktGrp->DatenAnzeigen(true);
         }
     }
+    // The tool areas are current: the group's addition and deletion each redid them.
     WkzVerwendet();
-    WkzBereichErmitteln();
 }
 
 void ClassPrj::LoescheText(int32_t i)
