@@ -10,6 +10,7 @@
 #include "common/ClassStdButton.h"
 #include "drawing/Container_Zeich.h"
 #include "import/FarbTab.h"
+#include "machine/MaschZustand.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
 #include "model/ClassVector.h"
@@ -17,6 +18,7 @@
 #include "model/project/ClassPrj.h"
 #include "panels/edit/Container_Import.h"
 #include "panels/files/Container_Datei.h"
+#include "support/Pumpen.h"
 #include "support/ScriptDialoge.h"
 #include "support/TestDateien.h"
 
@@ -68,6 +70,11 @@ TEST(ImportFenster, TheEditPageShowsTheColoursUntilTheyAreApplied)
     ASSERT_EQ(ContImport->ListImpFarbe->rowCount(), 2);
     EXPECT_EQ(ContImport->ListImpFarbe->item(0, 0)->text(), "1");
     EXPECT_EQ(ContImport->ListImpFarbe->item(1, 1)->text(), WkzListe[2]->Name());
+    EXPECT_FALSE(ContMenu->ButMenu[2]->Enabled());
+    // The connection attempt after start ends by freeing the main menu: the
+    // Part page stays locked all the same.
+    ASSERT_TRUE(Pumpen([] { return Simulation; }, 5000));
+    EXPECT_TRUE(ContMenu->ButMenu[4]->Enabled());
     EXPECT_FALSE(ContMenu->ButMenu[2]->Enabled());
     f.Bildschirmfoto("Import");
 
