@@ -204,6 +204,9 @@ bool ClassCncNorlu::SendenWarte(const QString &text, int32_t timeoutMs, bool)
     const int64_t frist = Jetzt() + static_cast<int64_t>(std::max(timeoutMs, 0)) * 1000;
     bool ergebnis = false;
     for (;;) {
+        // Only a pass that began after the deadline may give up: a reply that
+        // came while the program was busy elsewhere is read first.
+        const bool spaet = frist <= Jetzt();
         WartenPass();
         if (Beenden)
             break;
@@ -216,7 +219,7 @@ bool ClassCncNorlu::SendenWarte(const QString &text, int32_t timeoutMs, bool)
             ProtokollZeile(">SW Error");
             break;
         }
-        if (frist <= Jetzt()) {
+        if (spaet) {
             ProtokollZeile(">SW TimeOut bei " + zeile);
             Aufgegeben(meine);
             break;
@@ -242,6 +245,8 @@ bool ClassCncNorlu::WarteAufOk()
     StatusAktuell = false;
     bool ergebnis = false;
     for (;;) {
+        // As in SendenWarte: the time-out is judged on a pass begun after it.
+        const bool spaet = frist < Jetzt();
         WartenPass();
         const int64_t jetzt = Jetzt();
         if (Beenden)
@@ -272,7 +277,7 @@ bool ClassCncNorlu::WarteAufOk()
             continue;
         }
         StatusAktuell = false;
-        if (frist < jetzt) {
+        if (spaet) {
             ProtokollZeile("WarteAufOk TimeOut");
             Aufgegeben(meine);
             break;
@@ -975,6 +980,8 @@ bool ClassCncNorlu::WarteBisMaschSteht()
     StatusAktuell = false;
     int64_t frist = Jetzt() + HalbeSekunde;
     for (;;) {
+        // As in SendenWarte: the time-out is judged on a pass begun after it.
+        const bool spaet = frist < Jetzt();
         WartenPass();
         if (Beenden)
             return false;
@@ -992,7 +999,7 @@ bool ClassCncNorlu::WarteBisMaschSteht()
             frist = jetzt + HalbeSekunde;
             continue;
         }
-        if (frist < jetzt) {
+        if (spaet) {
             ProtokollZeile("WarteMaschSteht TimeOut");
             return false;
         }

@@ -4,6 +4,8 @@
 
 #include "machine/MaschUI.h"
 
+#include <functional>
+
 namespace {
 
 class CncTest : public DrvTest
@@ -177,6 +179,53 @@ TEST_F(CncTest, WarteAufOkIsKeptAliveByStatusRecords)
         Drv = Treiber;
         Link->AllesLesen();
         OffeneAntworten = 0;
+    }
+}
+
+// The program busy elsewhere for longer than a wait's time, the controller's
+// line arriving meanwhile: the wait reads it before it gives up.
+TEST_F(CncTest, AReplyThatCameWhileTheProgramWasBusyEndsTheWait)
+{
+    struct Fall
+    {
+        const char *Name;
+        int64_t StauMs;
+        std::function<bool(ClassCncNorlu &)> Warten;
+        const char *Zeile;
+        const char *ZeitAus;
+    };
+    const Fall faelle[] = {
+        {"output, 50 ms", 80, [](ClassCncNorlu &t) { return t.Ausgaenge(1, 1); }, "&\r", ">SW TimeOut bei >11"},
+        {"coolant, 0.5 s", 700, [](ClassCncNorlu &t) { return t.Kuehlung(1); }, "&\r", "WarteAufOk TimeOut"},
+        {"standstill, 0.5 s", 700,
+         [](ClassCncNorlu &t) {
+             MaschStatusSetzen(MaschStatusLaeuft);
+             return t.WarteBisMaschSteht();
+         },
+         "/I\r", "WarteMaschSteht TimeOut"},
+    };
+    for (const auto &f : faelle) {
+        for (const bool kommt : {true, false}) {
+            SCOPED_TRACE(std::string(f.Name) + (kommt ? ", line arrived" : ", nothing arrived"));
+            ProtokollListe.clear();
+            bool gestaut = false;
+            Uhr.Tick = [&](int64_t) {
+                if (gestaut)
+                    return;
+                gestaut = true;
+                Uhr.Zeit += f.StauMs * 1000;
+                if (kommt)
+                    Link->Einspeisen(f.Zeile);
+            };
+            EXPECT_EQ(f.Warten(*Treiber), kommt);
+            EXPECT_EQ(ImProtokoll(f.ZeitAus), !kommt);
+            Uhr.Tick = nullptr;
+            Treiber = std::make_shared<ClassCncNorlu>();
+            Drv = Treiber;
+            Link->Poll();
+            Link->AllesLesen();
+            OffeneAntworten = 0;
+        }
     }
 }
 
