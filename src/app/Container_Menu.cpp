@@ -122,7 +122,7 @@ void Container_Menu::SetHauptMenuEnable(bool e)
     mHauptMenuEnable = e;
     const bool projekt = !PrjNameGewaehlt().isEmpty();
     // The Part page stays locked while imported colours wait for their tools.
-    const bool farbenOffen = AktPrj && (AktPrj->ImportFormat == 1 || AktPrj->ImportFormat == 2);
+    const bool farbenOffen = AktPrj && AktPrj->ImportFarbenOffen();
     ButMenu[0]->SetEnabled(e);
     for (size_t i = 1; i <= 5; ++i)
         ButMenu[i]->SetEnabled(e && projekt && !(i == 2 && farbenOffen));

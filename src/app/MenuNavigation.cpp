@@ -126,7 +126,7 @@ void Container_Menu::SeiteVorbereiten(int32_t seite)
             ContZeich->TimerESC()->start();
         if (AktPfad) {
             AktPfadDatenAnzeigen(true);
-            if (AktPrj->ImportFormat == 1 || AktPrj->ImportFormat == 2) {
+            if (AktPrj->ImportFarbenOffen()) {
                 UiRuf(PanelSeiten.SetIndexBearbMenu, 4);
                 ButMenu[2]->SetEnabled(false);
                 UiRuf(PanelSeiten.SetBearbSeite, 4);

@@ -422,7 +422,7 @@ PrjAnzeigeWerte PrjAnzeigeWerteBerechnen(const ClassPrj &prj)
     w.Titel = "Norlu  " + PrjDateiName();
     w.Beschreibung = prj.Beschreibung;
     w.Beschreibung.replace(u'~', QChar(13));
-    w.BearbSeiteImport = prj.ImportFormat == 1 || prj.ImportFormat == 2;
+    w.BearbSeiteImport = prj.ImportFarbenOffen();
     w.PerforTiefe = MmText2(prj.PerforTiefe);
     w.PerforBreite = PerfBreiteText(prj.PerforBreite);
     w.TextButtons = prj.LastText() >= 0;

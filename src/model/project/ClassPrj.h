@@ -40,6 +40,8 @@ public:
     std::array<int32_t, 2> EckePos{};
     std::array<int32_t, 2> GesMat{};
     int32_t ImportFormat = 0;
+    // A drawing import whose colours still wait for their tools.
+    bool ImportFarbenOffen() const { return ImportFormat == 1 || ImportFormat == 2; }
     std::vector<int32_t> ReihenfWkzText;
     std::vector<std::shared_ptr<ClassPfad>> ClsPfad;
     // A project without paths holds one empty entry (null) after WkzBereichErmitteln.
