@@ -285,8 +285,9 @@ TEST_F(MagazinFenster, ATextRetooledLeavesAJobOfItsNewToolOnly)
     Dict datei;
     ASSERT_EQ(DatenDateiLaden(m_Fenster->ProjektDatei(), "Projekt", datei), LadeErgebnis::Gelesen);
     for (int32_t g = 0; g <= datei.Int("G_Anz", -1); ++g)
-        if (datei.Int("G" + QString::number(g) + "_SpF", 0) == 4)
+        if (datei.Int("G" + QString::number(g) + "_SpF", 0) == 4) {
             EXPECT_EQ(datei.Int("G" + QString::number(g) + "_WNr", -1), 1) << g;
+        }
 
     Skript().Meldungen.clear();
     Sim.ProtokollLeeren();

@@ -213,8 +213,9 @@ TEST_F(PrjTest, TextWkzSetzenNimmtDieLeereTextGruppeMit)
         EXPECT_EQ(P().LastText(), int32_t(f.Texte.size()) - 1);
         EXPECT_EQ(texte[0]->WkzNr(), f.Neu);
         EXPECT_EQ(AktGrp, P().ClsGrp[size_t(texte[0]->GrpNr)]);
-        if (f.Neu == f.Texte[0])
+        if (f.Neu == f.Texte[0]) {
             EXPECT_EQ(P().ClsGrp, vorher);
+        }
         for (size_t w = 1; w < WkzListe.size(); ++w)
             if (WkzListe[w]->Verwendet)
                 verwendet.push_back(int32_t(w));
