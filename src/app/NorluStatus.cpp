@@ -5,6 +5,7 @@
 #include "app/Norlu.h"
 
 #include "app/Container_Menu.h"
+#include "app/MenuPanels.h"
 #include "app/PanelSeiten.h"
 #include "app/Start.h"
 #include "app/UnbehandelterFehler.h"
@@ -21,6 +22,7 @@
 #include "machine/InterfaceDRV.h"
 #include "machine/MaschUI.h"
 #include "machine/MaschZustand.h"
+#include "machine/run/Container_Fraesen.h"
 #include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
@@ -44,10 +46,12 @@
 
 namespace {
 
-// A job is running: a page change now would stop its thread mid-job.
+// A job is running, from its start to its end, tool changes and the wait for
+// the operator's start included: a page change now would stop its thread
+// mid-job, and a restore would replace the project it mills.
 bool JobLaeuft()
 {
-    return MaschBeschaeftigt;
+    return MaschBeschaeftigt || (ContFraesen && ContFraesen->LaufAktiv());
 }
 
 } // namespace
@@ -91,9 +95,10 @@ void Norlu::HakenInstallieren()
             ich->PfadNrAnzeigen(nr, aktuell);
     };
     PrjPanels.PrjWerteAnzeigen = PrjWerteAnzeigen;
+    // The run asks again at its start and its end.
     ButZurueckEnabled = [ich](bool an) {
         if (ich)
-            ich->ButZurueck->SetEnabled(an);
+            ich->ButZurueck->SetEnabled(an && !JobLaeuft());
     };
     HauptFensterGrenzen = [ich] { return ich ? ich->geometry() : QRect(); };
     MaschUI.ButMaschOkFarbe = [ich](uint32_t farbe) {
@@ -216,8 +221,13 @@ void Norlu::CButPfadBlaettern_MouseUp(int32_t index)
 
 void Norlu::CButZurueck_MouseUp()
 {
-    if (ZurueckHolen())
-        ZeichnungAktualisieren();
+    if (JobLaeuft() || !ZurueckHolen())
+        return;
+    // The milling page's tool ranges and move lists were made for the project
+    // object it was entered with: a job started from them would mill nothing.
+    if (ContMenu && ContMenu->IndexButMenu() == 3)
+        UiRuf(MenuPanels.FraesenVorbereiten);
+    ZeichnungAktualisieren();
 }
 
 void Norlu::CButFehler_MouseUp()

@@ -1,7 +1,8 @@
 // The magazine in the real main window against the controller simulator over
 // a real pseudo-terminal, as a workshop meets it: a tool changed in by hand
 // while the magazine was off, the magazine switched on and taught on its page,
-// and the job run from the milling page.
+// the job run from the milling page, the back button pressed while it runs,
+// and the findings as texts and paths change their tools.
 
 #include "app/Container_Menu.h"
 #include "app/Norlu.h"
@@ -14,6 +15,7 @@
 #include "machine/PositionierSequenzen.h"
 #include "machine/SimTestHilfe.h"
 #include "machine/run/Container_Fraesen.h"
+#include "model/ClassPfad.h"
 #include "model/project/ClassGruppe.h"
 #include "model/project/ClassPrj.h"
 #include "model/text/ClassText.h"
@@ -22,11 +24,14 @@
 #include "model/tools/ClassWkz.h"
 #include "model/tools/ClassWkzWechsler.h"
 #include "panels/edit/Container_Bearb.h"
+#include "panels/edit/Container_Daten.h"
+#include "panels/edit/Container_PfadMenu.h"
 #include "panels/machine/Container_MaschMagazin.h"
 #include "panels/machine/Container_Maschine.h"
 #include "panels/milling/Container_FrsAuswahl.h"
 #include "panels/milling/Container_FrsMenu.h"
 #include "panels/text/Container_Text.h"
+#include "panels/text/Container_TextDaten.h"
 #include "panels/text/Container_TextWkz.h"
 #include "panels/tools/Container_Werkz.h"
 #include "storage/DictDatei.h"
@@ -37,6 +42,9 @@
 #include "support/ScriptDialoge.h"
 
 #include <QLineEdit>
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +64,17 @@ bool MaxWegGemeldet()
         if (z.contains(ClassWkzWechsler::TxtMaxWegFehlt()))
             return true;
     return false;
+}
+
+// The simulator's record of cuts: each feed move with its tool and the place
+// where it began, one line each.
+std::string SimSchnitte(const ControllerSimulator &sim)
+{
+    QStringList r;
+    for (const ControllerSimulator::Ereignis &e : sim.Ereignisse())
+        if (e.Typ == ControllerSimulator::Ereignis::Schnitt)
+            r << QString("%1: %2 %3 %4").arg(e.Wkz).arg(e.Pos[0]).arg(e.Pos[1]).arg(e.Pos[2]);
+    return r.join('\n').toStdString();
 }
 
 class MagazinFenster : public ::testing::Test
@@ -166,17 +185,65 @@ protected:
         MagazinInsSim(Sim, *WkzWechsler);
     }
 
+    // Tool nr taken over on the tool page that the tool button opened; back
+    // on the edit page.
+    static void WkzUebernehmen(ClassCanvas *wkzKnopf, int32_t nr)
+    {
+        KlickAuf(wkzKnopf);
+        ASSERT_EQ(ContMenu->IndexButMenu(), 4);
+        ContWerkz->ListWkz_CellPressed(nr, 1);
+        KlickAuf(ContWerkz->CButUebernehmen);
+        ASSERT_EQ(ContMenu->IndexButMenu(), 1);
+    }
+
+    // The first text given tool nr, from its tool page.
+    void TextWkz(int32_t nr)
+    {
+        m_Fenster->MenuKlicken(1);
+        KlickAuf(ContBearb->CButBearbMenu(3));
+        KlickAuf(ContText->CButTextMenu(1));
+        ASSERT_TRUE(ContTextWkz->isVisible());
+        ASSERT_NO_FATAL_FAILURE(WkzUebernehmen(ContTextWkz->CButWkzAuswahl(), nr));
+        ASSERT_TRUE(ContTextWkz->isVisible());
+        EXPECT_EQ(AktPrj->ClsText[0]->WkzNr(), nr);
+    }
+
+    // The current path given tool nr, from its data page.
+    static void PfadWkz(int32_t nr)
+    {
+        KlickAuf(ContBearb->CButBearbMenu(1));
+        KlickAuf(ContPfadMenu->CButPfadMenu(0));
+        ASSERT_TRUE(ContDaten->isVisible());
+        ASSERT_NO_FATAL_FAILURE(WkzUebernehmen(ContDaten->CButWkzAuswahl(), nr));
+        EXPECT_EQ(AktPfad->WkzNr(), nr);
+    }
+
     // The whole job started on the milling page, the dialogs answered in turn;
     // waits for its end.
-    void AllesFraesen(const QList<bool> &antworten)
+    void AllesFraesen(const QList<bool> &antworten, const std::function<void()> &waehrend = {})
     {
         m_Fenster->MenuKlicken(3);
+        ASSERT_NO_FATAL_FAILURE(AllesAufDerSeite(antworten, waehrend));
+    }
+
+    // The same from the milling page as it shows, doing waehrend() at every
+    // turn the job leaves to the event loop.
+    void AllesAufDerSeite(const QList<bool> &antworten, const std::function<void()> &waehrend = {})
+    {
         ASSERT_TRUE(ContFrsMenu && ContFrsAuswahl && ContFraesen);
         KlickAuf(ContFrsMenu->CButFrsMenu(2));
         for (bool a : antworten)
             Skript().MeldungAntworten.enqueue(a);
         KlickAuf(ContFrsAuswahl->CButFraesenStart());
-        ASSERT_TRUE(Pumpen([] { return !ContFraesen->LaufAktiv(); }, 60000));
+        ASSERT_TRUE(Pumpen(
+            [&] {
+                if (!ContFraesen->LaufAktiv())
+                    return true;
+                if (waehrend)
+                    waehrend();
+                return false;
+            },
+            60000));
         Skript().MeldungAntworten.clear();
     }
 
@@ -243,19 +310,6 @@ TEST_F(MagazinFenster, ATextRetooledLeavesAJobOfItsNewToolOnly)
     // The text's tool as a workshop keeps it: a depth of its own.
     WkzListe[1]->VorgTiefe = 2000;
 
-    const auto textWkz = [&](int32_t nr) {
-        m_Fenster->MenuKlicken(1);
-        KlickAuf(ContBearb->CButBearbMenu(3));
-        KlickAuf(ContText->CButTextMenu(1));
-        ASSERT_TRUE(ContTextWkz->isVisible());
-        KlickAuf(ContTextWkz->CButWkzAuswahl());
-        ASSERT_EQ(ContMenu->IndexButMenu(), 4);
-        ContWerkz->ListWkz_CellPressed(nr, 1);
-        KlickAuf(ContWerkz->CButUebernehmen);
-        ASSERT_EQ(ContMenu->IndexButMenu(), 1);
-        ASSERT_TRUE(ContTextWkz->isVisible());
-        EXPECT_EQ(AktPrj->ClsText[0]->WkzNr(), nr);
-    };
     const auto gruppenWkz = [] {
         QList<int32_t> r;
         for (const auto &g : AktPrj->ClsGrp)
@@ -265,7 +319,7 @@ TEST_F(MagazinFenster, ATextRetooledLeavesAJobOfItsNewToolOnly)
     };
     const QString fehlt4 = "Werkzeug 4 nicht im Magazin";
 
-    ASSERT_NO_FATAL_FAILURE(textWkz(4));
+    ASSERT_NO_FATAL_FAILURE(TextWkz(4));
     EXPECT_EQ(gruppenWkz(), QList<int32_t>{4});
     EXPECT_FALSE(WkzListe[2]->Verwendet);
     EXPECT_FALSE(FehlerListe.filter(fehlt4).isEmpty()) << FehlerListe.join('\n').toStdString();
@@ -273,7 +327,7 @@ TEST_F(MagazinFenster, ATextRetooledLeavesAJobOfItsNewToolOnly)
     EXPECT_FALSE(ContMenu->ButMenu[3]->Enabled());
 
     // On the page the take-over comes back to.
-    ASSERT_NO_FATAL_FAILURE(textWkz(1));
+    ASSERT_NO_FATAL_FAILURE(TextWkz(1));
     EXPECT_EQ(gruppenWkz(), QList<int32_t>{1});
     EXPECT_FALSE(WkzListe[4]->Verwendet);
     EXPECT_TRUE(FehlerListe.isEmpty()) << FehlerListe.join('\n').toStdString();
@@ -301,6 +355,72 @@ TEST_F(MagazinFenster, ATextRetooledLeavesAJobOfItsNewToolOnly)
                            "SpindelAn 1", "Schnitt 1", "SpindelAus 1", "Abgelegt 1"}))
         << SimVerlauf(Sim).join(' ').toStdString();
     EXPECT_EQ(WkzInSpindel(), 0);
+}
+
+// The back button while a job runs, pressed at every turn the job leaves to
+// the event loop and clicked in each tool change's wait for the spindle: it is
+// grey and neither way touches the project the job mills. After the job it
+// restores again, on the milling page, and the next job cuts every path.
+TEST_F(MagazinFenster, TheBackButtonWaitsForTheJobToEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(MagazinAnlegen());
+    ASSERT_NO_FATAL_FAILURE(MaxWegLehren());
+    Norlu &n = m_Fenster->Fenster();
+    // A tab of the edit menu takes a checkpoint.
+    m_Fenster->MenuKlicken(1);
+    KlickAuf(ContBearb->CButBearbMenu(1));
+    ASSERT_TRUE(n.ButZurueck->Enabled());
+
+    // Two whole jobs: shorter moves.
+    ControllerSimulator::Optionen o = SimOptionen();
+    o.MaxFahrtMs = 10;
+    Sim.SetOptionen(o);
+
+    const auto prj = AktPrj;
+    const auto pfade = AktPrj->ClsPfad;
+    int32_t hellWaehrendJob = 0;
+    int32_t imWechselGeklickt = 0;
+    Skript().Meldungen.clear();
+    Sim.ProtokollLeeren();
+    ASSERT_NO_FATAL_FAILURE(AllesFraesen({}, [&] {
+        if (n.ButZurueck->Enabled() || n.CButZurueck()->isEnabled())
+            ++hellWaehrendJob;
+        if (ContFraesen->FrsModus() == enFrsMod::WkzWechsel) {
+            KlickAuf(n.CButZurueck());
+            // An error entry's way to the edit page waits too.
+            n.FehlerNavigieren("H1 B1,");
+            if (++imWechselGeklickt == 1)
+                m_Fenster->Bildschirmfoto("ZurueckImWerkzeugwechsel");
+        }
+        n.CButZurueck_MouseUp();
+    }));
+    EXPECT_EQ(ContMenu->IndexButMenu(), 3);
+    const std::string schnitte = SimSchnitte(Sim);
+    EXPECT_EQ(hellWaehrendJob, 0);
+    EXPECT_GE(imWechselGeklickt, 1);
+    EXPECT_EQ(AktPrj, prj);
+    EXPECT_EQ(AktPrj->ClsPfad, pfade);
+    for (const auto &m : std::as_const(Skript().Meldungen))
+        if (!m.Text.endsWith("abspeichern ?"))
+            ADD_FAILURE() << m.Text.toStdString();
+    // The lid opens once, for the first job.
+    const std::string jederPfad = "Geholt 1 SpindelAn 1 Schnitt 1 SpindelAus 1 Abgelegt 1 "
+                              "Geholt 3 SpindelAn 3 Schnitt 3 SpindelAus 3 Abgelegt 3 "
+                              "Geholt 2 SpindelAn 2 Schnitt 2 SpindelAus 2 Abgelegt 2";
+    EXPECT_EQ(SimVerlauf(Sim).join(' ').toStdString(), "DeckelAuf 0 " + jederPfad);
+
+    // The job over: the checkpoint is there to restore, on the page the job ran from.
+    ASSERT_TRUE(n.ButZurueck->Enabled());
+    KlickAuf(n.CButZurueck());
+    EXPECT_NE(AktPrj, prj);
+    EXPECT_EQ(ContMenu->IndexButMenu(), 3);
+    EXPECT_EQ(AktPrj->LastPfad(), static_cast<int32_t>(pfade.size()) - 1);
+
+    // The restored project mills as the project before it did.
+    Sim.ProtokollLeeren();
+    ASSERT_NO_FATAL_FAILURE(AllesAufDerSeite({}));
+    EXPECT_EQ(SimVerlauf(Sim).join(' ').toStdString(), jederPfad);
+    EXPECT_EQ(SimSchnitte(Sim), schnitte);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "machine/MaschZustand.h"
 #include "machine/run/FrsPanels.h"
 #include "platform/SerialLink.h"
+#include "storage/Zurueck.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void Container_Fraesen::F_Starten()
     ThreadFraesen.Run();
     CapStartPauseWeiter();
     UiRuf(FrsPanels.ButFrsPauseEnabled, true);
+    // No restore may replace the project this run reads.
+    ZurueckButtonSetzen();
 }
 
 bool Container_Fraesen::LaufAktiv() const

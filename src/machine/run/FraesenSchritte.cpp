@@ -24,6 +24,7 @@
 #include "model/tools/ClassWkzWechsler.h"
 #include "common/ClassCanvas.h"
 #include "platform/SerialLink.h"
+#include "storage/Zurueck.h"
 
 void Container_Fraesen::NeuZeichnen()
 {
@@ -302,5 +303,6 @@ void Container_Fraesen::F_Beenden(int32_t art)
         }
     }
     UiRuf(MaschUI.HauptMenuEnable, true);
+    ZurueckButtonSetzen();
     m_ImBeenden = false;
 }
