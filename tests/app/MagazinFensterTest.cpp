@@ -423,4 +423,51 @@ TEST_F(MagazinFenster, TheBackButtonWaitsForTheJobToEnd)
     EXPECT_EQ(SimSchnitte(Sim), schnitte);
 }
 
+// Tool 4 has no station. The check line, the error button and the milling
+// button follow at once, on the page the action leaves open, when the only
+// text of tool 4 is deleted, and when the current path is given tool 4 and
+// then its own tool back on the tool page.
+TEST_F(MagazinFenster, TheFindingsFollowADeletedTextAndARetooledPath)
+{
+    ASSERT_NO_FATAL_FAILURE(MagazinAnlegen());
+    ASSERT_NO_FATAL_FAILURE(MaxWegLehren());
+    Norlu &n = m_Fenster->Fenster();
+    const QString fehlt4 = "Werkzeug 4 nicht im Magazin";
+    ASSERT_NO_FATAL_FAILURE(TextWkz(4));
+    ASSERT_FALSE(FehlerListe.filter(fehlt4).isEmpty());
+    ASSERT_EQ(AktPrj->LastText(), 0);
+    ASSERT_TRUE(AktPfad);
+    const int32_t eigenes = AktPfad->WkzNr();
+    ASSERT_TRUE(eigenes >= 1 && eigenes <= 3) << eigenes;
+
+    struct Fall
+    {
+        const char *was;
+        std::function<void()> tun;
+        bool fehlt; // the finding for tool 4
+    };
+    const Fall faelle[] = {
+        {"the only text of tool 4 deleted",
+         [&] {
+             KlickAuf(ContText->CButTextMenu(0));
+             ASSERT_TRUE(ContTextDaten->isVisible());
+             Skript().MeldungAntworten.enqueue(true);
+             KlickAuf(ContTextDaten->CButLoeschen());
+             ASSERT_EQ(AktPrj->LastText(), -1);
+         },
+         false},
+        {"the path given tool 4", [&] { PfadWkz(4); }, true},
+        {"the path given its own tool back", [&] { PfadWkz(eigenes); }, false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_NO_FATAL_FAILURE(f.tun());
+        EXPECT_EQ(ContMenu->IndexButMenu(), 1);
+        EXPECT_EQ(!FehlerListe.filter(fehlt4).isEmpty(), f.fehlt) << FehlerListe.join('\n').toStdString();
+        EXPECT_EQ(FehlerListe.isEmpty(), !f.fehlt) << FehlerListe.join('\n').toStdString();
+        EXPECT_EQ(n.ButFehler->Enabled(), f.fehlt);
+        EXPECT_EQ(ContMenu->ButMenu[3]->Enabled(), !f.fehlt);
+    }
+}
+
 } // namespace

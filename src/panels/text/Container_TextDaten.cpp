@@ -21,6 +21,7 @@
 #include "model/text/FontListe.h"
 #include "model/text/TextAnzeige.h"
 #include "model/text/TextEingabe.h"
+#include "model/tools/ClassWkzWechsler.h"
 #include "panels/text/Container_Text.h"
 #include "platform/Dialoge.h"
 #include "storage/Geaendert.h"
@@ -368,6 +369,11 @@ void Container_TextDaten::CButLoeschen_MouseUp()
     if (!MeldungAnzeigen(SprachText(QString::fromUtf8("Text Löschen ?"), "Text Delete ?"), QString(), 4))
         return;
     AktPrj->LoescheText(AktText->TextNr());
+    // The text's tool may have left the job: the magazine's findings and the
+    // checks follow.
+    AktPrj->WkzVerwendet();
+    if (WkzWechsler)
+        WkzWechsler->MagazinTesten();
     PrjGeaendert(true);
     ZeichnungAktualisieren();
 }

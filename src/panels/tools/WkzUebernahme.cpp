@@ -35,6 +35,11 @@ void PfadZuweisen(int32_t nr)
     AktPfad->WkzNr(nr);
     AktPfad->ImpFarbNr = -1;
     AktPfad->BerechneFrsBahn();
+    // The magazine's findings follow the tools the project now uses, and the
+    // checks with them.
+    AktPrj->WkzVerwendet();
+    if (WkzWechsler)
+        WkzWechsler->MagazinTesten();
     AktPfadDatenAnzeigen(true);
     UiRuf(ZeichPanels.KopAendern, 0, alt, AktPfad->WkzNr());
     if (AktPrj->ImportFormat >= 1 && ContImport)
