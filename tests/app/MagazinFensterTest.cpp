@@ -425,8 +425,8 @@ TEST_F(MagazinFenster, TheBackButtonWaitsForTheJobToEnd)
 
 // Tool 4 has no station. The check line, the error button and the milling
 // button follow at once, on the page the action leaves open, when the only
-// text of tool 4 is deleted, and when the current path is given tool 4 and
-// then its own tool back on the tool page.
+// text of tool 4 is deleted with the button or emptied in its field, and when
+// the current path is given tool 4 and then its own tool back on the tool page.
 TEST_F(MagazinFenster, TheFindingsFollowADeletedTextAndARetooledPath)
 {
     ASSERT_NO_FATAL_FAILURE(MagazinAnlegen());
@@ -453,6 +453,22 @@ TEST_F(MagazinFenster, TheFindingsFollowADeletedTextAndARetooledPath)
              ASSERT_TRUE(ContTextDaten->isVisible());
              Skript().MeldungAntworten.enqueue(true);
              KlickAuf(ContTextDaten->CButLoeschen());
+             ASSERT_EQ(AktPrj->LastText(), -1);
+         },
+         false},
+        {"a new text given tool 4",
+         [&] {
+             KlickAuf(ContText->CButTextMenu(0));
+             KlickAuf(ContTextDaten->CButNeu());
+             ASSERT_EQ(AktPrj->LastText(), 0);
+             ASSERT_NO_FATAL_FAILURE(TextWkz(4));
+         },
+         true},
+        {"the only text of tool 4 emptied in its field",
+         [&] {
+             KlickAuf(ContText->CButTextMenu(0));
+             ContTextDaten->TextTxt()->clear();
+             ContTextDaten->TextTxt_FocusLost();
              ASSERT_EQ(AktPrj->LastText(), -1);
          },
          false},

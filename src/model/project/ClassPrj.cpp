@@ -598,6 +598,8 @@ void ClassPrj::LoescheText(int32_t i)
     TextVorhanden();
     MinMaxErmitteln();
     WkzBereichErmitteln();
+    // Its tool may have left the job with it.
+    WkzVerwendet();
 }
 
 // Zero point

@@ -71,6 +71,14 @@ void FeldFarbe(QLineEdit *t, uint32_t farbe)
     t->setPalette(p);
 }
 
+// A deleted text's tool may have left the job: the magazine's findings and the
+// checks follow.
+void MagazinNachLoeschen()
+{
+    if (WkzWechsler)
+        WkzWechsler->MagazinTesten();
+}
+
 } // namespace
 
 Container_TextDaten::Container_TextDaten(QWidget *parent) : QWidget(parent)
@@ -319,6 +327,7 @@ void Container_TextDaten::TextTxt_FocusLost()
     if (t.isEmpty()) {
         AktPrj->LoescheText(AktText->TextNr());
         AktPrj->NummeriereTexte();
+        MagazinNachLoeschen();
         PrjGeaendert(true);
         ZeichnungAktualisieren();
     } else if (t != AktText->Txt) {
@@ -369,11 +378,7 @@ void Container_TextDaten::CButLoeschen_MouseUp()
     if (!MeldungAnzeigen(SprachText(QString::fromUtf8("Text Löschen ?"), "Text Delete ?"), QString(), 4))
         return;
     AktPrj->LoescheText(AktText->TextNr());
-    // The text's tool may have left the job: the magazine's findings and the
-    // checks follow.
-    AktPrj->WkzVerwendet();
-    if (WkzWechsler)
-        WkzWechsler->MagazinTesten();
+    MagazinNachLoeschen();
     PrjGeaendert(true);
     ZeichnungAktualisieren();
 }
